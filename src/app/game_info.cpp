@@ -1,0 +1,1 @@
+namespace sky::game { const char* kGameName = "Skyduel"; }

@@ -1,0 +1,11 @@
+#pragma once
+// Starts the game from its options: loads the assets and settings, then runs
+// it in a window or headless. Returns the process exit status (2 for bad
+// input: an unknown room, a bad asset, settings or input file).
+#include "options.h"
+
+namespace sky::app {
+
+int launch(const Options& options);
+
+}  // namespace sky::app

@@ -1,0 +1,33 @@
+#pragma once
+// Arena rooms: 4000 x 2000 px, a wall at each side edge, the fight camera
+// (view 1) framing the two fighters at room start, and the stage's own
+// instances in order (the opponent before the player form, so it takes its
+// turn first each step).
+#include <string>
+#include <vector>
+
+#include "engine/room.h"
+
+namespace sky::core {
+
+constexpr double kArenaWidth = 4000;
+constexpr double kArenaHeight = 2000;
+constexpr double kWallWidth = 64;
+
+struct ArenaSpec {
+  std::string name;
+  std::string backdrop;                 // a 4000 x 2000 picture
+  std::vector<RoomInstance> fighters;   // opponent, player form (and ally), in turn order
+  std::vector<RoomInstance> extras;     // stage pictures and the like
+  std::function<void(World&)> creationCode;
+};
+
+// The room for a stage: walls, fighters and the fight's shared objects.
+RoomDef arenaRoom(const ArenaSpec& spec);
+
+// Where the fighters stand at room start.
+constexpr double kFightersY = 1000;
+constexpr double kOpponentX = 2300;
+constexpr double kPlayerX = 1700;
+
+}  // namespace sky::core

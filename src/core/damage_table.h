@@ -1,0 +1,90 @@
+#pragma once
+// Damage tables: what a fighter's collision handlers do when it touches a
+// hitbox, an energy blast, a special or a beam, one row per case, applied in
+// one place. Rows are data; a hook carries what a row does beyond the
+// common fields.
+#include <initializer_list>
+#include <vector>
+
+#include "engine/color.h"
+#include "engine/object_type.h"
+
+namespace sky {
+class Instance;
+}
+
+namespace sky::core {
+
+class Fighter;
+
+struct HitContext {
+  Fighter& victim;
+  Instance& hitter;   // what touched the victim
+  Fighter* attacker;  // the fighter on the other side (may be missing)
+};
+
+using HitTest = bool (*)(HitContext&);
+using HitHook = void (*)(HitContext&);
+
+// What a lethal loss of health does in a row.
+enum class Lethal {
+  None,
+  Banner,  // the result banner is created at once; the row goes on
+  Dead,    // the result banner and the dead state instead of the row's state and timers
+};
+
+enum class Destroys { Nothing, That, Every };
+
+struct Burst {
+  double size = 0;  // 0: none
+  Color color = 0;
+};
+
+struct TimerSet {
+  int index = -1;
+  double count = 0;
+};
+
+constexpr int kKeepState = -1000;
+
+struct HitRow {
+  ObjectId touched = kNoObject;
+  HitTest when = nullptr;  // nullptr: always
+  double health = 0, energy = 0;
+  Lethal lethal = Lethal::None;
+  HitHook sets = nullptr;         // flags the row sets (thrown, special, clash, ...)
+  TimerSet timers[2] = {};
+  int state = kKeepState;
+  int unlessState = kKeepState;   // the state and timers are skipped while in this state
+  const char* sprite = nullptr;
+  double frameSpeed = -1;         // -1: unchanged
+  double pushAway = 0;            // px away from the attacker
+  double shift = 0;               // px along x, whatever side the attacker is on
+  std::vector<const char*> stops;
+  Burst explosion;
+  std::vector<const char*> plays;  // a name twice plays it twice
+  Destroys destroys = Destroys::Nothing;
+  std::vector<ObjectId> destroyEvery;  // with Destroys::Every; empty means the touched object
+  HitHook after = nullptr;         // odd rows: runs last
+};
+
+// What a victim offers the table besides its fighter record.
+class HitVictim {
+ public:
+  virtual ~HitVictim() = default;
+  virtual void onLethalHit(bool enterDead) = 0;
+};
+
+class DamageTable {
+ public:
+  DamageTable(std::initializer_list<HitRow> rows) : rows_(rows) {}
+  // Applies the first row for the touched object whose condition holds.
+  // Returns false when no row matches.
+  bool apply(HitContext& ctx, HitVictim& victim) const;
+  const std::vector<HitRow>& rows() const { return rows_; }
+
+ private:
+  std::vector<HitRow> rows_;
+};
+
+}  // namespace sky::core

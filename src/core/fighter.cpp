@@ -1,0 +1,30 @@
+#include "fighter.h"
+
+namespace sky::core {
+
+void Fighter::describe(VarList& v) const {
+  v.add("vida", vida);
+  v.add("maxPower", maxPower);
+  v.add("specialPower", specialPower);
+  v.add("state", state);
+}
+
+SpriteId Fighter::spr(const char* name) {
+  auto it = sprites_.find(name);
+  if (it != sprites_.end()) return it->second;
+  return sprites_[name] = world().assets().sprite(name);
+}
+
+SoundId Fighter::snd(const char* name) {
+  auto it = sounds_.find(name);
+  if (it != sounds_.end()) return it->second;
+  return sounds_[name] = world().assets().sound(name);
+}
+
+void Fighter::show(const char* name, bool restart) {
+  SpriteId s = spr(name);
+  if (restart && sprite != s) frame = 0;
+  sprite = s;
+}
+
+}  // namespace sky::core

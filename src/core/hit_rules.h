@@ -1,0 +1,23 @@
+#pragma once
+// Conditions and effects that damage-table rows of every stage share.
+#include "damage_table.h"
+
+namespace sky::core {
+
+// The player form shows its guard sprite.
+bool guarding(HitContext& c);
+bool notGuarding(HitContext& c);
+// The opponent is stunned (its Damage1 state).
+bool attackerStunned(HitContext& c);
+// The opponent is not stunned and the player form is not guarding, and the
+// opponent shows (or does not show) its fourth blow.
+bool fourthBlowUnguarded(HitContext& c);
+bool otherBlowUnguarded(HitContext& c);
+bool blowGuarded(HitContext& c);
+
+// A beam hit on the player form: thrown back, its special and clash ended.
+void beamKnockback(HitContext& c);
+// A player blow on the opponent: the blow table of its definition.
+void landBlow(HitContext& c);
+
+}  // namespace sky::core

@@ -1,0 +1,88 @@
+#pragma once
+// The definition of an opponent: its objects, state numbers, sprites, sounds
+// and numbers. A stage's opponent is the shared Opponent with one of these.
+#include <vector>
+
+#include "player_form_def.h"
+
+namespace sky::core {
+
+// The opponent state numbers; stage 1's numbering by default.
+struct OpponentStates {
+  int entrance = 0, idle = 1, move = 2;
+  int attack[4] = {3, 4, 5, 6};
+  int damage = 7, damage1 = 8, ki = 9, charge = 10, week = 11;
+  int special = 12, special1 = 13, clash = 14, teleport = 15;
+};
+
+struct OpponentSprites {
+  const char* right;  // flying
+  const char* combo[4];
+  const char* damage[5];
+  const char* ki;
+  const char* charge;
+  const char* special;   // beam charge, low
+  const char* special1;  // beam charge, high
+  const char* fire;      // beam fire: its beam lives while it shows this
+  const char* teleport;
+};
+
+struct OpponentSounds {
+  const char* ki;
+  const char* aura;
+  const char* beamCharge;
+  const char* beam;
+  const char* teleport;
+};
+
+// A blow of the player form, by the sprite the form shows when its hitbox lands.
+struct BlowRow {
+  const char* playerSprite;  // nullptr: any other sprite
+  const char* sprite;        // what the opponent shows; nullptr keeps its sprite
+  int state;
+  double stun;               // countdown timer 2
+};
+
+// The player form as the opponent sees it.
+struct PlayerView {
+  ObjectId object = kNoObject;
+  ObjectPair specials, beams;  // its specials and beams, moved in a clash
+};
+
+struct OpponentDef {
+  ObjectId self = kNoObject;
+  PlayerView player;
+  OpponentStates states;
+  OpponentSprites sprites;
+  OpponentSounds sounds;
+  ObjectId blast = kNoObject;  // one object both ways, mirrored to the left
+  ObjectPair beam;
+  std::vector<BlowRow> blows;
+
+  int entranceLoopFrame = 22;
+  double chaseSpeed = 18, homingSpeed = 14;
+  double blowRange = 5, comboRange = 7;
+  double volleyRange = 800, teleportRange = 1600;
+  double blastCost = 30, volleyEnergy = 20, blastSpeed = 45;
+  double blastX = -10, blastLeftX = -10, blastY = -5;
+  double volleyTimer = 1.4;
+  double chargeTo = 100, chargeTeleport = 1500, chargeBreak = 200;
+  double beamRate = 2, beamLowSprite = 30, beamFull = 100, beamFire = 80;
+  double beamSpeed = 35, beamRightX = -10, beamLeftX = 10;
+  double clashCreep = 1;
+  double knockback = 20, stunDrift = 0.2;
+  double weekGravity = 50;
+  double teleportProbe = 100, teleportOffset = 50;
+  double hitboxX = -3;
+  double minX = 0, maxX = 4000, minY = 0, maxY = 2000;
+  int stunArmsAdvert = 1;  // the stun state arms the player form's advert timer on a lethal blow
+};
+
+namespace opponent_timer {
+constexpr int kBlastRight = 0;
+constexpr int kBlastLeft = 1;
+constexpr int kRecover = 2;
+constexpr int kFirstBlow = 3;
+}  // namespace opponent_timer
+
+}  // namespace sky::core

@@ -1,0 +1,99 @@
+#pragma once
+// The definition of a player form: its objects, state indices, sprites,
+// sounds and numbers. A stage's player form is the shared PlayerForm with
+// one of these.
+#include "core_objects.h"
+#include "fight_camera.h"
+#include "player_states.h"
+
+namespace sky::core {
+
+// A projectile pair: the first flies right, the second left.
+struct ObjectPair {
+  ObjectId right = kNoObject, left = kNoObject;
+};
+
+struct PlayerSprites {
+  const char* idle;
+  const char* left;
+  const char* right;
+  const char* up;
+  const char* down;
+  const char* guard;
+  const char* charge;
+  const char* ki;
+  const char* attack[4];
+  const char* kick[3];
+  const char* damage[5];
+  const char* specialHold1;  // first special hold pose
+  const char* specialHold2;  // second, after the special timer
+  const char* specialFire;
+  const char* beamHold1;
+  const char* beamHold2;
+  const char* beamFire;
+};
+
+struct PlayerSounds {
+  const char* aura;           // charging energy
+  const char* ki;             // energy blast
+  const char* specialCharge;
+  const char* specialFire;
+  const char* beamCharge;
+  const char* beam;
+};
+
+// The opponent as the player form sees it.
+struct OpponentView {
+  ObjectId object = kNoObject;
+  int defeatedState = 11;  // the state the player form puts it in once its health has run out
+  const char* combo[3];    // its first three blows: the form shows damage1..3 for them
+  ObjectPair beam;         // its beam pair, pushed back in a clash
+};
+
+struct PlayerFormDef {
+  ObjectId self = kNoObject;
+  PlayerStates states = PlayerStates::sequence(0);
+  OpponentView opponent;
+  ObjectId resultBanner = kNoObject;
+  ObjectPair blasts, specials, beams;
+  ObjectId chargeParticles = kObjParticulasCarga;
+  int chargeSystem = 5;  // particle system number of the charge cloud
+  PlayerSprites sprites;
+  PlayerSounds sounds;
+  FightCameraDef camera;
+
+  // Numbers of the pattern.
+  double flySpeed = 30;
+  double probeLeft = -10, probeRight = 13, probeUp = -30, probeDown = 30;  // wall probes
+  double blastSpeed = 45;
+  double blastRightX = -10, blastLeftX = 0, blastY = -5;  // spawn offsets of the blasts
+  double blastCost = 5;
+  int blastCooldown = 10;
+  double specialCost = 20, specialLevel = 50;
+  double beamCost = 30, beamLevel = 100;
+  double projectileSpeed = 35;
+  double projectileRightX = -10, projectileLeftX = 10;
+  int specialPoseSteps = 20, beamPoseSteps = 30;
+  double chargeRate = 2;  // charge level per step of a hold
+  double specialPush = 12, beamPush = 8;  // clash push-back per press
+  int comboCooldown = 10;
+  double hitboxReach = 10;
+  double damagePush = 0.9, knockbackPush = 10, pushProbe = 10;
+  double deadGravity = 5;
+  double chargeParticleY = 14;
+  double minX = 20, maxX = 3980, minY = 20, maxY = 1980;
+  double bannerLoseY = 310, bannerWinY = 320, bannerX = 640;
+};
+
+// Countdown timers of a player form.
+namespace player_timer {
+constexpr int kAdvert = 0;      // the advert loader, then Menu3
+constexpr int kThrown = 2;      // clears `thrown`
+constexpr int kCanShoot = 4;    // the energy-blast cool-down
+constexpr int kBeamPose = 5;    // the beam's second hold pose
+constexpr int kRecover = 6;     // back to Normal after a hit
+constexpr int kWaitAttack = 7;  // the combo cool-down
+constexpr int kSpecialPose = 8; // the special's second hold pose
+}  // namespace player_timer
+
+}  // namespace sky::core

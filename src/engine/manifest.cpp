@@ -1,0 +1,188 @@
+#include "manifest.h"
+
+#include <cctype>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace sky {
+
+namespace {
+
+using nlohmann::json;
+
+// Everything that goes wrong in one entry is reported against its name.
+class EntryReader {
+ public:
+  EntryReader(const json& entry, const std::string& kind, const std::string& source)
+      : entry_(entry), kind_(kind), source_(source) {
+    if (!entry_.is_object()) fail(kind_ + " entry is not an object");
+    if (!entry_.contains("name") || !entry_["name"].is_string() || entry_["name"].get<std::string>().empty())
+      fail(kind_ + " entry without a name");
+    name_ = entry_["name"].get<std::string>();
+    if (!isIdentifier(name_)) fail(kind_ + " '" + name_ + "': name is not an identifier");
+  }
+
+  const std::string& name() const { return name_; }
+
+  [[noreturn]] void fail(const std::string& what) const { throw AssetError(source_ + ": " + what); }
+  [[noreturn]] void failField(const std::string& field, const std::string& what) const {
+    fail(kind_ + " '" + name_ + "': " + field + " " + what);
+  }
+
+  const json& field(const json& from, const std::string& key, const std::string& label) const {
+    if (!from.contains(key)) failField(label, "is missing");
+    return from[key];
+  }
+
+  int integer(const std::string& key, int least) const { return integerIn(entry_, key, key, least); }
+  int integerIn(const json& from, const std::string& key, const std::string& label, int least) const {
+    const json& v = field(from, key, label);
+    if (!v.is_number_integer()) failField(label, "is not a whole number");
+    long long n = v.get<long long>();
+    if (n < least) failField(label, std::to_string(n) + " is under " + std::to_string(least));
+    if (n > 1000000) failField(label, std::to_string(n) + " is too large");
+    return static_cast<int>(n);
+  }
+  int optionalInteger(const std::string& key, int fallback, int least) const {
+    return entry_.contains(key) ? integer(key, least) : fallback;
+  }
+
+  double number(const std::string& key) const { return numberIn(entry_, key, key); }
+  double numberIn(const json& from, const std::string& key, const std::string& label) const {
+    const json& v = field(from, key, label);
+    if (!v.is_number()) failField(label, "is not a number");
+    return v.get<double>();
+  }
+
+  bool boolean(const std::string& key) const {
+    const json& v = field(entry_, key, key);
+    if (!v.is_boolean()) failField(key, "is not true or false");
+    return v.get<bool>();
+  }
+
+  std::string string(const std::string& key) const {
+    const json& v = field(entry_, key, key);
+    if (!v.is_string() || v.get<std::string>().empty()) failField(key, "is not a non-empty string");
+    return v.get<std::string>();
+  }
+
+  const json& object(const std::string& key) const {
+    const json& v = field(entry_, key, key);
+    if (!v.is_object()) failField(key, "is not an object");
+    return v;
+  }
+
+ private:
+  static bool isIdentifier(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+  }
+
+  const json& entry_;
+  std::string kind_;
+  std::string source_;
+  std::string name_;
+};
+
+Box readMask(const EntryReader& r, const json& mask) {
+  Box b;
+  b.left = r.numberIn(mask, "left", "mask.left");
+  b.top = r.numberIn(mask, "top", "mask.top");
+  b.right = r.numberIn(mask, "right", "mask.right");
+  b.bottom = r.numberIn(mask, "bottom", "mask.bottom");
+  return b;
+}
+
+void checkMask(const EntryReader& r, const SpriteInfo& s) {
+  const Box& m = s.mask;
+  if (m.empty()) r.failField("mask", "is empty");
+  if (m.left < 0 || m.top < 0 || m.right > s.width || m.bottom > s.height) {
+    std::ostringstream what;
+    what << "lies outside the " << s.width << "x" << s.height << " frame";
+    r.failField("mask", what.str());
+  }
+}
+
+SpriteInfo readSprite(const EntryReader& r) {
+  SpriteInfo s;
+  s.name = r.name();
+  s.frames = r.integer("frames", 1);
+  s.width = r.integer("width", 1);
+  s.height = r.integer("height", 1);
+  s.originX = r.number("originX");
+  s.originY = r.number("originY");
+  s.mask = readMask(r, r.object("mask"));
+  s.minFrames = r.optionalInteger("minFrames", 1, 1);
+  if (s.frames < s.minFrames)
+    r.failField("frames", std::to_string(s.frames) + " is under the least " + std::to_string(s.minFrames) +
+                              " this sprite needs");
+  checkMask(r, s);
+  return s;
+}
+
+SoundInfo readSound(const EntryReader& r) {
+  SoundInfo s;
+  s.name = r.name();
+  s.seconds = r.number("seconds");
+  if (!(s.seconds > 0)) r.failField("seconds", "must be above 0");
+  s.music = r.boolean("music");
+  return s;
+}
+
+FontInfo readFont(const EntryReader& r) {
+  FontInfo f;
+  f.name = r.name();
+  f.size = r.integer("size", 1);
+  r.string("source");
+  return f;
+}
+
+const json& group(const json& doc, const std::string& key, const std::string& source) {
+  if (!doc.contains(key)) throw AssetError(source + ": no \"" + key + "\" list");
+  if (!doc[key].is_array()) throw AssetError(source + ": \"" + key + "\" is not a list");
+  return doc[key];
+}
+
+// Names share one namespace: the generated identifiers must not clash.
+void claimName(std::set<std::string>& names, const EntryReader& r, const std::string& kind) {
+  if (!names.insert(r.name()).second) r.fail(kind + " '" + r.name() + "': name listed twice");
+}
+
+}  // namespace
+
+void parseManifest(const std::string& text, const std::string& source, Assets& out) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) throw AssetError(source + ": not valid JSON");
+  if (!doc.is_object()) throw AssetError(source + ": not a JSON object");
+  std::set<std::string> names;
+  for (const json& e : group(doc, "sprites", source)) {
+    EntryReader r(e, "sprite", source);
+    claimName(names, r, "sprite");
+    out.addSprite(readSprite(r));
+  }
+  for (const json& e : group(doc, "sounds", source)) {
+    EntryReader r(e, "sound", source);
+    claimName(names, r, "sound");
+    out.addSound(readSound(r));
+  }
+  for (const json& e : group(doc, "fonts", source)) {
+    EntryReader r(e, "font", source);
+    claimName(names, r, "font");
+    out.addFont(readFont(r));
+  }
+}
+
+void loadManifest(const std::string& path, Assets& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AssetError(path + ": cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw AssetError(path + ": cannot be read");
+  parseManifest(text.str(), path, out);
+}
+
+}  // namespace sky

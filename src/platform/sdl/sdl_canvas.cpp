@@ -1,0 +1,312 @@
+#include "sdl_canvas.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "letterbox.h"
+#include "texture_format.h"
+
+namespace sky::sdl {
+
+namespace {
+
+constexpr int kOpaque = 255;
+
+Uint8 alphaByte(double alpha) {
+  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * kOpaque));
+}
+
+Uint8 channel(int v) { return static_cast<Uint8>(v); }
+
+int wrapFrame(int frame, int frames) {
+  if (frames < 1) return 0;
+  int f = frame % frames;
+  return f < 0 ? f + frames : f;
+}
+
+SDL_FRect spanRect(double x1, double y1, double x2, double y2) {
+  return SDL_FRect{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
+                   static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+}
+
+// The four one-pixel sides of a rectangle, without overlapping corners.
+std::vector<SDL_FRect> outlineRects(const SDL_FRect& r) {
+  constexpr float kLine = 1;
+  if (r.w <= 2 * kLine || r.h <= 2 * kLine) return {r};
+  float innerH = r.h - 2 * kLine;
+  return {SDL_FRect{r.x, r.y, r.w, kLine}, SDL_FRect{r.x, r.y + r.h - kLine, r.w, kLine},
+          SDL_FRect{r.x, r.y + kLine, kLine, innerH},
+          SDL_FRect{r.x + r.w - kLine, r.y + kLine, kLine, innerH}};
+}
+
+// One rectangle per pixel row covered by an ellipse: no pixel is drawn twice.
+std::vector<SDL_FRect> discRows(double cx, double cy, double rx, double ry) {
+  std::vector<SDL_FRect> rows;
+  int first = static_cast<int>(std::floor(cy - ry));
+  int last = static_cast<int>(std::ceil(cy + ry));
+  for (int y = first; y < last; ++y) {
+    double t = (y + 0.5 - cy) / ry;
+    if (std::abs(t) >= 1) continue;
+    double half = rx * std::sqrt(1 - t * t);
+    rows.push_back(SDL_FRect{static_cast<float>(cx - half), static_cast<float>(y),
+                             static_cast<float>(2 * half), 1.0f});
+  }
+  return rows;
+}
+
+double alignOffset(double width, sky::HAlign h) {
+  if (h == sky::HAlign::Center) return width / 2;
+  if (h == sky::HAlign::Right) return width;
+  return 0;
+}
+
+double alignOffset(double height, sky::VAlign v) {
+  if (v == sky::VAlign::Middle) return height / 2;
+  if (v == sky::VAlign::Bottom) return height;
+  return 0;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const sky::Assets& assets,
+                     const std::string& assetDir)
+    : renderer_(renderer),
+      assets_(assets),
+      format_(preferredTextureFormat(renderer)),
+      sprites_(renderer, assets, assetDir),
+      texts_(renderer, assets, assetDir),
+      surfaces_(renderer, format_) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// --- frame -------------------------------------------------------------------
+
+void SdlCanvas::beginFrame(int hudWidth, int hudHeight, sky::Color backdrop) {
+  ensureFrameTexture(std::max(1, hudWidth), std::max(1, hudHeight));
+  target_ = -1;
+  clip_.reset();
+  applyTarget();
+  setDrawColor(backdrop, 1);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::ensureFrameTexture(int w, int h) {
+  if (frame_ && frameW_ == w && frameH_ == h) return;
+  frame_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, w, h));
+  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  frameW_ = frame_ ? w : 0;
+  frameH_ = frame_ ? h : 0;
+}
+
+void SdlCanvas::endFrame() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kOpaque);
+  SDL_RenderClear(renderer_);
+  Letterbox box;
+  SDL_GetRendererOutputSize(renderer_, &box.windowWidth, &box.windowHeight);
+  box.hudWidth = frameW_;
+  box.hudHeight = frameH_;
+  SDL_Rect dst = box.destination();
+  if (frame_) SDL_RenderCopy(renderer_, frame_.get(), nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  applyTarget();
+}
+
+void SdlCanvas::setTransform(const sky::Transform& t) { transform_ = t; }
+
+void SdlCanvas::setClip(int x, int y, int w, int h) {
+  clip_ = SDL_Rect{x, y, std::max(0, w), std::max(0, h)};
+  if (drawingToScreen()) SDL_RenderSetClipRect(renderer_, &*clip_);
+}
+
+void SdlCanvas::clearClip() {
+  clip_.reset();
+  if (drawingToScreen()) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::applyTarget() {
+  if (!drawingToScreen()) {
+    SDL_SetRenderTarget(renderer_, surfaces_.get(target_));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  SDL_RenderSetClipRect(renderer_, clip_ ? &*clip_ : nullptr);
+}
+
+SdlCanvas::Point SdlCanvas::toTarget(double x, double y) const {
+  if (!drawingToScreen()) return Point{x, y};
+  const sky::Transform& t = transform_;
+  return Point{(x - t.originX) * t.scaleX + t.offsetX, (y - t.originY) * t.scaleY + t.offsetY};
+}
+
+// --- shapes and pictures -----------------------------------------------------
+
+void SdlCanvas::setDrawColor(sky::Color c, double alpha) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, channel(sky::colorRed(c)), channel(sky::colorGreen(c)),
+                         channel(sky::colorBlue(c)), alphaByte(alpha));
+}
+
+void SdlCanvas::copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha) {
+  SDL_SetTextureColorMod(t, channel(sky::colorRed(c)), channel(sky::colorGreen(c)),
+                         channel(sky::colorBlue(c)));
+  SDL_SetTextureAlphaMod(t, alphaByte(alpha));
+  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+}
+
+void SdlCanvas::sprite(const sky::SpriteDraw& d) {
+  if (d.sprite < 0 || d.sprite >= assets_.spriteCount()) return;
+  const sky::SpriteInfo& info = assets_.spriteInfo(d.sprite);
+  SDL_Texture* tex = sprites_.texture(d.sprite, wrapFrame(d.frame, info.frames));
+  if (!tex) return;
+  double sx = d.xscale * scaleX(), sy = d.yscale * scaleY();
+  if (sx == 0 || sy == 0) return;
+  // A mirrored picture keeps its origin where the unmirrored one has it.
+  double ox = (sx < 0 ? info.width - info.originX : info.originX) * std::abs(sx);
+  double oy = (sy < 0 ? info.height - info.originY : info.originY) * std::abs(sy);
+  Point p = toTarget(d.x, d.y);
+  SDL_FRect dst{static_cast<float>(p.x - ox), static_cast<float>(p.y - oy),
+                static_cast<float>(info.width * std::abs(sx)),
+                static_cast<float>(info.height * std::abs(sy))};
+  SDL_FPoint center{static_cast<float>(ox), static_cast<float>(oy)};
+  int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(tex, channel(sky::colorRed(d.color)), channel(sky::colorGreen(d.color)),
+                         channel(sky::colorBlue(d.color)));
+  SDL_SetTextureAlphaMod(tex, alphaByte(d.alpha));
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -d.angle, &center,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, sky::Color c, double alpha,
+                     bool outline) {
+  Point a = toTarget(x1, y1), b = toTarget(x2, y2);
+  SDL_FRect r = spanRect(a.x, a.y, b.x, b.y);
+  setDrawColor(c, alpha);
+  if (!outline) {
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  std::vector<SDL_FRect> sides = outlineRects(r);
+  SDL_RenderFillRectsF(renderer_, sides.data(), static_cast<int>(sides.size()));
+}
+
+void SdlCanvas::point(double x, double y, double size, sky::Color c, double alpha) {
+  Point p = toTarget(x, y);
+  double side = std::max(1.0, size * std::abs(scaleX()));
+  double left = p.x - (side - 1) / 2, top = p.y - (side - 1) / 2;
+  SDL_FRect r = spanRect(left, top, left + side, top + side);
+  setDrawColor(c, alpha);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlCanvas::disc(double x, double y, double radius, sky::Color c, double alpha) {
+  double rx = radius * std::abs(scaleX()), ry = radius * std::abs(scaleY());
+  if (!(rx > 0 && ry > 0)) return;
+  Point p = toTarget(x, y);
+  std::vector<SDL_FRect> rows = discRows(p.x, p.y, rx, ry);
+  setDrawColor(c, alpha);
+  SDL_RenderFillRectsF(renderer_, rows.data(), static_cast<int>(rows.size()));
+}
+
+void SdlCanvas::text(double x, double y, const std::string& text, sky::FontId font,
+                     sky::Color c, double alpha, sky::HAlign h, sky::VAlign v) {
+  if (!texts_.hasFont(font)) return;
+  std::vector<std::string> lines = splitLines(text);
+  double lineH = texts_.lineHeight(font) * std::abs(scaleY());
+  Point p = toTarget(x, y);
+  double top = p.y - alignOffset(lineH * lines.size(), v);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    drawLine(texts_.line(font, lines[i], c), p.x, top + lineH * i, h, alpha);
+}
+
+void SdlCanvas::drawLine(const LineTexture& line, double x, double y, sky::HAlign h,
+                         double alpha) {
+  if (!line.texture) return;
+  double w = line.width * std::abs(scaleX()), ht = line.height * std::abs(scaleY());
+  // Whole pixels keep the glyphs sharp.
+  SDL_FRect dst{static_cast<float>(std::round(x - alignOffset(w, h))),
+                static_cast<float>(std::round(y)), static_cast<float>(w), static_cast<float>(ht)};
+  copyTexture(line.texture, dst, sky::kWhite, alpha);
+}
+
+// --- surfaces ----------------------------------------------------------------
+
+int SdlCanvas::createSurface(int w, int h) {
+  int id = surfaces_.create(w, h);
+  if (id >= 0) clearSurface(id, sky::kBlack, 0);
+  return id;
+}
+
+bool SdlCanvas::surfaceExists(int id) const { return surfaces_.exists(id); }
+
+void SdlCanvas::setTarget(int id) {
+  if (id >= 0 && !surfaces_.exists(id)) return;
+  target_ = id < 0 ? -1 : id;
+  applyTarget();
+}
+
+void SdlCanvas::clearSurface(int id, sky::Color c, double alpha) {
+  SDL_Texture* t = surfaces_.get(id);
+  if (!t) return;
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawColor(renderer_, channel(sky::colorRed(c)), channel(sky::colorGreen(c)),
+                         channel(sky::colorBlue(c)), alphaByte(alpha));
+  SDL_RenderClear(renderer_);
+  applyTarget();
+}
+
+void SdlCanvas::drawSurface(int id, double x, double y, double alpha) {
+  SDL_Texture* t = surfaces_.get(id);
+  if (!t || id == target_) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  Point a = toTarget(x, y);
+  SDL_FRect dst = spanRect(a.x, a.y, a.x + w * scaleX(), a.y + h * scaleY());
+  copyTexture(t, dst, sky::kWhite, alpha);
+}
+
+void SdlCanvas::freeSurface(int id) {
+  bool wasTarget = id == target_;
+  surfaces_.free(id);
+  if (wasTarget) setTarget(-1);
+}
+
+void SdlCanvas::handleRenderEvent(const SDL_Event& e) {
+  if (e.type != SDL_RENDER_TARGETS_RESET && e.type != SDL_RENDER_DEVICE_RESET) return;
+  surfaces_.dropAll();
+  target_ = -1;
+  if (e.type == SDL_RENDER_DEVICE_RESET) {
+    sprites_.reload();
+    texts_.clear();
+    frame_.reset();
+  }
+  applyTarget();
+}
+
+// --- reading the picture back ------------------------------------------------
+
+std::vector<std::uint32_t> SdlCanvas::readPixels() {
+  if (!frame_) return {};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frameW_) * frameH_);
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  int pitch = frameW_ * static_cast<int>(sizeof(std::uint32_t));
+  int rc = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch);
+  applyTarget();
+  if (rc != 0) return {};
+  return pixels;
+}
+
+bool SdlCanvas::savePng(const std::string& path) {
+  std::vector<std::uint32_t> pixels = readPixels();
+  if (pixels.empty()) return false;
+  int pitch = frameW_ * static_cast<int>(sizeof(std::uint32_t));
+  SurfaceHandle s(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), frameW_, frameH_, 32, pitch,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+  return s && IMG_SavePNG(s.get(), path.c_str()) == 0;
+}
+
+}  // namespace sky::sdl

@@ -1,0 +1,50 @@
+#pragma once
+// The game window and its renderer, with SDL, SDL_image and SDL_ttf started
+// for as long as it lives. Make it before, and destroy it after, everything
+// that draws or plays through it (canvas, audio).
+#include <SDL.h>
+
+#include "letterbox.h"
+#include "sdl_handles.h"
+
+namespace sky::sdl {
+
+struct WindowSize {
+  int width = 0, height = 0;
+};
+
+class SdlWindow {
+ public:
+  // Throws std::runtime_error when SDL, the window or every renderer fails.
+  SdlWindow();
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  // In window coordinates, as mouse and finger positions are given.
+  WindowSize size() const;
+  Letterbox letterbox(int hudWidth, int hudHeight) const;
+  bool acceleratedRenderer() const { return accelerated_; }
+
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 720;
+  static constexpr const char* kTitle = "Skyduel";
+
+ private:
+  // Starts the libraries in the constructor and stops them in the destructor,
+  // so the window and renderer members are destroyed before SDL stops.
+  struct Libraries {
+    Libraries();
+    ~Libraries();
+  };
+  void createRenderer();
+
+  Libraries libraries_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  bool accelerated_ = false;
+};
+
+}  // namespace sky::sdl

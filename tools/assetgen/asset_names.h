@@ -1,0 +1,16 @@
+#pragma once
+// The header of checked asset names that game code includes: one constant per
+// manifest entry, so a misspelt name fails to build.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace assetgen {
+
+std::string assetNamesHeader(const nlohmann::json& manifest);
+
+// Writes `text` to `path` unless the file already holds exactly that, so an
+// unchanged header does not rebuild what includes it.
+void writeIfChanged(const std::string& path, const std::string& text);
+
+}  // namespace assetgen
