@@ -38,7 +38,7 @@ void World::drawFrame() {
   c.setTransform(worldTransform_);
   std::vector<Instance*> hud;
   for (Instance* i : snapshot())
-    if (i->isActive() && i->type().hasDrawHud) hud.push_back(i);
+    if (i->isActive() && i->visible && i->type().hasDrawHud) hud.push_back(i);
   std::stable_sort(hud.begin(), hud.end(),
                    [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
   for (Instance* i : hud)

@@ -3,11 +3,16 @@
 namespace sky {
 
 bool isWebAddress(const std::string& url) {
-  auto startsWith = [&](const char* p) { return url.rfind(p, 0) == 0; };
-  if (!(startsWith("http://") || startsWith("https://"))) return false;
+  size_t scheme = 0;  // length of "http://" or "https://"
+  if (url.rfind("http://", 0) == 0)
+    scheme = 7;
+  else if (url.rfind("https://", 0) == 0)
+    scheme = 8;
+  else
+    return false;
   for (unsigned char c : url)
     if (c <= ' ' || c == 0x7F) return false;  // no spaces or control characters
-  return url.size() > 8;
+  return url.size() > scheme;  // something after the scheme
 }
 
 void DesktopAds::init(const std::string& appId) {

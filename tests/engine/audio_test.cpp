@@ -93,11 +93,10 @@ TEST_F(AudioTest, ASoundPlayedAfterPauseAllIsNotPausedAndResumeAllResumesOnlyThe
 TEST_F(AudioTest, ResumeAllLeavesAVoicePlayedAfterThePause) {
   int m = audio.play(music, 1, true);
   audio.pauseAll();
-  int h = audio.play(hit, 1, false);
+  audio.play(hit, 1, false);
   backend.calls.clear();
   audio.resumeAll();
   EXPECT_THAT(backend.calls, ElementsAre("resume " + std::to_string(m)));
-  (void)h;
 }
 
 TEST_F(AudioTest, AOneShotVoiceEndsWhenItsLengthRunsOut) {

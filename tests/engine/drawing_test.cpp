@@ -21,12 +21,11 @@ TEST_F(DrawingTest, HigherDepthIsDrawnFirstAndTiesKeepInstanceOrder) {
 TEST_F(DrawingTest, InvisibleAndInactiveInstancesAreNotDrawn) {
   make<Plain>("shown", 1, 0);
   make<Plain>("hidden", 2, 0).visible = false;
-  Wall& parked = make<Wall>("parked", 3, 0);
+  make<Wall>("parked", 3, 0);
   canvas.ops.clear();
   world.deactivateObject<Wall>();
   world.step();
   EXPECT_THAT(canvas.spriteXs(), ElementsAre(1));
-  (void)parked;
 }
 
 TEST_F(DrawingTest, AnObjectWithoutItsOwnDrawHandlerIsDrawnAsItsSprite) {
@@ -88,6 +87,13 @@ TEST_F(DrawingTest, HudHandlersRunInDepthOrderToo) {
   make<Painter>("high", 0, 0).depth = 5;
   world.step();
   EXPECT_THAT(journalWith(" hud"), ElementsAre("high hud", "low hud"));
+}
+
+TEST_F(DrawingTest, AnInvisibleInstanceDrawsNoHudEither) {
+  make<Painter>("shown", 0, 0);
+  make<Painter>("hidden", 0, 0).visible = false;
+  world.step();
+  EXPECT_THAT(journalWith(" hud"), ElementsAre("shown hud"));
 }
 
 struct BarCase {

@@ -140,12 +140,11 @@ TEST_F(TimersTest, AHandlerCanDisarmOrRestartATimerDueInTheSameStep) {
 }
 
 TEST_F(TimersTest, TimerSetInAStepHandlerRunsOutThatManyStepsLater) {
-  Actor& a = make<Actor>("a");
+  make<Actor>("a");
   Actor::stepHook = [this](Actor& self) {
     if (world.stepNumber() == 0) self.setTimer(6, 2.5);
   };
-  EXPECT_THAT(firingSteps(world, "a timer 6", 6), ElementsAre(3));  // steps 0 -> 2
-  (void)a;
+  EXPECT_THAT(firingSteps(world, "a timer 6", 6), ElementsAre(3));  // armed in the first step
 }
 
 }  // namespace

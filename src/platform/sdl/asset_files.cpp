@@ -26,10 +26,10 @@ void startImageDecoding() {
 
 void checkSound(const std::string& path) {
   checkReadable(path, "sound");
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) fail(path, "unreadable sound (" + sdlReason() + ")");
+  if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) fail(path, "unreadable sound (" + sdlReason() + ")");
   SDL_FreeWAV(buffer);
   if (length == 0) fail(path, "sound holds no samples");
 }
