@@ -37,7 +37,17 @@ add_custom_command(
   COMMENT "Generating sprites, sounds, music and fonts"
   VERBATIM)
 
-add_custom_target(skyduel_assets ALL DEPENDS ${SKYDUEL_ASSET_STAMP} ${SKYDUEL_ASSET_NAMES})
+# The shipped settings (advert identifiers, web addresses) go beside the assets.
+set(SKYDUEL_BUILD_SETTINGS ${SKYDUEL_BUILD_ASSETS}/settings.json)
+add_custom_command(
+  OUTPUT ${SKYDUEL_BUILD_SETTINGS}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/settings.json ${SKYDUEL_BUILD_SETTINGS}
+  DEPENDS ${PROJECT_SOURCE_DIR}/assets/settings.json ${SKYDUEL_ASSET_STAMP}
+  COMMENT "Copying the shipped settings"
+  VERBATIM)
+
+add_custom_target(skyduel_assets ALL DEPENDS ${SKYDUEL_ASSET_STAMP} ${SKYDUEL_ASSET_NAMES}
+                  ${SKYDUEL_BUILD_SETTINGS})
 
 add_library(skyduel_asset_names INTERFACE)
 target_include_directories(skyduel_asset_names INTERFACE ${SKYDUEL_ASSET_NAMES_DIR})

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/services.h"
+
 namespace sky::app {
 
 void loadSettings(const std::string& path, Settings& into) {
@@ -18,7 +20,11 @@ void loadSettings(const std::string& path, Settings& into) {
   for (const auto& [key, value] : j.items()) {
     if (!value.is_string())
       throw SettingsError(path + ": setting '" + key + "' must be a string");
-    into[key] = value.get<std::string>();
+    std::string text = value.get<std::string>();
+    // Web addresses ("url_..."): only http and https pages are ever opened.
+    if (key.rfind("url_", 0) == 0 && !isWebAddress(text))
+      throw SettingsError(path + ": setting '" + key + "' must be an http or https address");
+    into[key] = std::move(text);
   }
 }
 

@@ -1,9 +1,22 @@
 #include "arena_room.h"
 
+#include "arena_rooms.h"
+#include "touch_controls.h"
+
 namespace sky::core {
 
 namespace {
 constexpr double kCameraWidth = 1280, kCameraHeight = 720;
+
+std::function<void(World&)> creationCode(const ArenaSpec& spec) {
+  auto table = arenaCreationCode(spec.name);
+  if (!spec.creationCode) return table;
+  if (!table) return spec.creationCode;
+  return [table, own = spec.creationCode](World& w) {
+    table(w);
+    own(w);
+  };
+}
 }  // namespace
 
 RoomDef arenaRoom(const ArenaSpec& spec) {
@@ -20,9 +33,12 @@ RoomDef arenaRoom(const ArenaSpec& spec) {
   room.view.top = kFightersY - kCameraHeight / 2;
   room.instances.push_back({"objPared", 0, 0});
   room.instances.push_back({"objPared", kArenaWidth - kWallWidth, 0});
+  for (const auto& t : touchControlInstances()) room.instances.push_back(t);
   for (const auto& f : spec.fighters) room.instances.push_back(f);
   for (const auto& e : spec.extras) room.instances.push_back(e);
-  room.creationCode = spec.creationCode;
+  if (!spec.startBanner.empty())
+    room.instances.push_back({spec.startBanner, kStartBannerX, kStartBannerY});
+  room.creationCode = creationCode(spec);
   return room;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Arena rooms: 4000 x 2000 px, a wall at each side edge, the fight camera
-// (view 1) framing the two fighters at room start, and the stage's own
-// instances in order (the opponent before the player form, so it takes its
-// turn first each step).
+// Arena rooms: 4000 x 2000 px, a wall at each side edge, the touch controls
+// and their pictures, the fight camera (view 1) framing the two fighters at
+// room start, the stage's own instances in order (the opponent before the
+// player form, so it takes its turn first each step) and last the start
+// banner, once the pictures it hides exist. The creation code is the arena
+// rooms table's (arena_rooms.h).
 #include <string>
 #include <vector>
 
@@ -19,7 +21,8 @@ struct ArenaSpec {
   std::string backdrop;                 // a 4000 x 2000 picture
   std::vector<RoomInstance> fighters;   // opponent, player form (and ally), in turn order
   std::vector<RoomInstance> extras;     // stage pictures and the like
-  std::function<void(World&)> creationCode;
+  std::string startBanner;              // the stage's start banner object
+  std::function<void(World&)> creationCode;  // run after the table's, if any
 };
 
 // The room for a stage: walls, fighters and the fight's shared objects.
@@ -29,5 +32,7 @@ RoomDef arenaRoom(const ArenaSpec& spec);
 constexpr double kFightersY = 1000;
 constexpr double kOpponentX = 2300;
 constexpr double kPlayerX = 1700;
+// Where the start banner stands on the HUD layer.
+constexpr double kStartBannerX = 640, kStartBannerY = 360;
 
 }  // namespace sky::core

@@ -29,5 +29,9 @@ constexpr ObjectId kObjParticulasImrelCarga = 22;
 constexpr ObjectId kObjParticulasDakroLyrCarga = 23;
 constexpr ObjectId kObjParticulasDakroLyrnCarga = 24;
 constexpr ObjectId kObjParticulasZorvannLyrCarga = 25;
+constexpr ObjectId kObjParticulasDakroQECarga = 26;  // charge column leaders and followers
+constexpr ObjectId kObjQECarga = 27;
+constexpr ObjectId kObjParticulasTyrraCarga = 28;
+constexpr ObjectId kObjTyrraCarga = 29;
 
 }  // namespace sky::core

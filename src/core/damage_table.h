@@ -4,6 +4,7 @@
 // one place. Rows are data; a hook carries what a row does beyond the
 // common fields.
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/color.h"
@@ -78,6 +79,7 @@ class HitVictim {
 class DamageTable {
  public:
   DamageTable(std::initializer_list<HitRow> rows) : rows_(rows) {}
+  explicit DamageTable(std::vector<HitRow> rows) : rows_(std::move(rows)) {}
   // Applies the first row for the touched object whose condition holds.
   // Returns false when no row matches.
   bool apply(HitContext& ctx, HitVictim& victim) const;

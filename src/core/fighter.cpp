@@ -21,6 +21,13 @@ SoundId Fighter::snd(const char* name) {
   return sounds_[name] = world().assets().sound(name);
 }
 
+void Fighter::drawBars(double left, double right) const {
+  using namespace hud_bars;
+  World& w = world();
+  w.drawBar(left, kHealthTop, right, kHealthBottom, vida, kBlack, kRed, kGreen);
+  w.drawBar(left, kEnergyTop, right, kEnergyBottom, maxPower, kBlack, kCyan, kWhite);
+}
+
 void Fighter::show(const char* name, bool restart) {
   SpriteId s = spr(name);
   if (restart && sprite != s) frame = 0;

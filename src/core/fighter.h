@@ -8,6 +8,12 @@
 
 namespace sky::core {
 
+// Where the HUD bars stand (HUD px).
+namespace hud_bars {
+constexpr double kHealthTop = 32, kHealthBottom = 75, kEnergyTop = 80, kEnergyBottom = 125;
+constexpr double kPlayerLeft = 122, kPlayerRight = 500, kOpponentLeft = 796, kOpponentRight = 1174;
+}  // namespace hud_bars
+
 class Fighter : public Instance {
  public:
   double vida = 100;        // health; the fight is lost at or below 0
@@ -25,6 +31,9 @@ class Fighter : public Instance {
   // Sets the sprite; `restart` puts the frame back to 0 when the sprite changes.
   void show(const char* name, bool restart = false);
   void faceTowards(const Instance& other) { xscale = gt(other.x, x) ? 1 : -1; }
+  // Its health bar and, below it, its energy bar on the HUD layer, from
+  // `left` to `right` (the player form's or the opponent's place below).
+  void drawBars(double left, double right) const;
 
  private:
   std::unordered_map<const char*, SpriteId> sprites_;

@@ -34,4 +34,11 @@ void beamKnockback(HitContext& c) {
 
 void landBlow(HitContext& c) { static_cast<Opponent&>(c.victim).takeBlow(); }
 
+void armAdvertIfLethal(HitContext& c) {
+  PlayerForm& p = form(c);
+  if (!le(p.vida, 0)) return;
+  p.death = 1;
+  p.setTimer(player_timer::kAdvert, 5 * kRoomSpeed);
+}
+
 }  // namespace sky::core

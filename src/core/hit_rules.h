@@ -19,5 +19,9 @@ bool blowGuarded(HitContext& c);
 void beamKnockback(HitContext& c);
 // A player blow on the opponent: the blow table of its definition.
 void landBlow(HitContext& c);
+// A blow that has left the player form's health at or below 0 sets its
+// `death` and arms its advert timer (the advert loader, then Menu3) for
+// five seconds; any other blow does nothing here.
+void armAdvertIfLethal(HitContext& c);
 
 }  // namespace sky::core

@@ -46,7 +46,12 @@ double Opponent::gapToPlayer() const {
 }
 
 void Opponent::onStep() {
+  if (def_.clampBeforeScript) clampToArena();
   runState();
+  if (!def_.clampBeforeScript) clampToArena();
+}
+
+void Opponent::clampToArena() {
   x = std::clamp(x, def_.minX, def_.maxX);
   y = std::clamp(y, def_.minY, def_.maxY);
 }
@@ -66,12 +71,17 @@ void Opponent::runState() {
   else if (state == s.teleport) teleportState();
   else
     for (int i = 0; i < 4; ++i)
-      if (state == s.attack[i]) comboState(i);
+      if (state == s.attack[i]) {
+        comboState(i);  // one blow per step: the next one starts in the next step
+        break;
+      }
 }
 
 void Opponent::entranceState() {
-  frameSpeed = kEntranceFrameSpeed;
-  if (atLastFrame(*this)) frame = def_.entranceLoopFrame;
+  if (def_.entranceAnimates) {
+    frameSpeed = kEntranceFrameSpeed;
+    if (def_.entranceLoopFrame >= 0 && atLastFrame(*this)) frame = def_.entranceLoopFrame;
+  }
   if (Fighter* p = player()) faceTowards(*p);
 }
 
@@ -114,7 +124,9 @@ void Opponent::damageState() {
     bool right = toRight(*this, *p);
     xscale = right ? 1 : -1;
     double step = right ? -def_.knockback : def_.knockback;
-    if (!world().positionMeeting(x + step, y, kObjPared)) x += step;
+    double probe = right ? -def_.knockbackProbe : def_.knockbackProbe;
+    double from = def_.knockbackProbeFromPlayer ? p->x : x;
+    if (!world().positionMeeting(from + probe, y, kObjPared)) x += step;
   }
   if (le(vida, 0)) state = def_.states.week;
 }
@@ -127,7 +139,7 @@ void Opponent::damage1State() {
     xscale = right ? 1 : -1;
     x += right ? -def_.stunDrift : def_.stunDrift;
   }
-  if (le(vida, 0)) {
+  if (def_.stunFalls && le(vida, 0)) {
     if (p && def_.stunArmsAdvert) p->setTimer(player_timer::kAdvert, 5 * kRoomSpeed);
     state = def_.states.week;
   }
@@ -179,7 +191,8 @@ void Opponent::chargeState() {
 void Opponent::weekState() {
   vspeed = 0;
   show(def_.sprites.damage[4]);
-  gravity = def_.weekGravity;
+  // The clamp holds it once it has reached the bottom: its fall ends there.
+  gravity = ge(y, def_.maxY) ? 0 : def_.weekGravity;
 }
 
 void Opponent::specialState() {
@@ -236,8 +249,8 @@ void Opponent::clashState() {
 }
 
 void Opponent::teleportState() {
-  frameSpeed = kTeleportFrameSpeed;
-  show(def_.sprites.teleport);
+  if (def_.teleportAnimates) frameSpeed = kTeleportFrameSpeed;
+  if (def_.sprites.teleport) show(def_.sprites.teleport);
   playOnce(world(), snd(def_.sounds.teleport));
   if (Fighter* p = player()) {
     y = p->y;
@@ -266,6 +279,10 @@ void Opponent::takeBlow() {
     setTimer(kRecover, r.stun);
     return;
   }
+}
+
+void Opponent::onDrawHud() {
+  if (def_.drawsOwnBars) drawBars(hud_bars::kOpponentLeft, hud_bars::kOpponentRight);
 }
 
 void Opponent::onCollision(Instance& other) {

@@ -20,6 +20,7 @@ class Opponent : public Fighter, public HitVictim {
   void onStep() override;
   void onTimer(int index) override;
   void onCollision(Instance& other) override;
+  void onDrawHud() override;
   void describe(VarList& v) const override;
   void onLethalHit(bool) override {}
 
@@ -46,6 +47,7 @@ class Opponent : public Fighter, public HitVictim {
 
  private:
   void fireBlast(bool right);
+  void clampToArena();
   void knockBack(Fighter& p);
 
   const OpponentDef& def_;

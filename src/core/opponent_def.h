@@ -24,7 +24,7 @@ struct OpponentSprites {
   const char* special;   // beam charge, low
   const char* special1;  // beam charge, high
   const char* fire;      // beam fire: its beam lives while it shows this
-  const char* teleport;
+  const char* teleport;  // nullptr: the teleport keeps the sprite it has
 };
 
 struct OpponentSounds {
@@ -59,7 +59,9 @@ struct OpponentDef {
   ObjectPair beam;
   std::vector<BlowRow> blows;
 
-  int entranceLoopFrame = 22;
+  int entranceLoopFrame = 22;     // -1: the whole entrance animation repeats
+  bool entranceAnimates = true;    // false: the entrance only turns to face the player form
+  bool clampBeforeScript = false;  // clamp to the arena before the state script runs, not after
   double chaseSpeed = 18, homingSpeed = 14;
   double blowRange = 5, comboRange = 7;
   double volleyRange = 800, teleportRange = 1600;
@@ -71,11 +73,16 @@ struct OpponentDef {
   double beamSpeed = 35, beamRightX = -10, beamLeftX = 10;
   double clashCreep = 1;
   double knockback = 20, stunDrift = 0.2;
+  double knockbackProbe = 20;  // wall probe of the thrown-back state, on the side it is thrown to
+  bool knockbackProbeFromPlayer = false;  // that probe measured from the player form's x, not its own
   double weekGravity = 50;
   double teleportProbe = 100, teleportOffset = 50;
   double hitboxX = -3;
   double minX = 0, maxX = 4000, minY = 0, maxY = 2000;
   int stunArmsAdvert = 1;  // the stun state arms the player form's advert timer on a lethal blow
+  bool stunFalls = true;   // the stun state enters Week itself once its health has run out
+  bool teleportAnimates = true;  // the teleport sets its sprite's frame speed
+  bool drawsOwnBars = false;     // its health and energy bars come from its own HUD handler
 };
 
 namespace opponent_timer {

@@ -161,15 +161,10 @@ void PlayerForm::onCollision(Instance& other) {
 }
 
 void PlayerForm::onDrawHud() {
-  constexpr double kBarTop = 32, kBarBottom = 75, kPowerTop = 80, kPowerBottom = 125;
-  constexpr double kOwnLeft = 122, kOwnRight = 500, kOtherLeft = 796, kOtherRight = 1174;
-  World& w = world();
-  w.drawBar(kOwnLeft, kBarTop, kOwnRight, kBarBottom, vida, kBlack, kRed, kGreen);
-  w.drawBar(kOwnLeft, kPowerTop, kOwnRight, kPowerBottom, maxPower, kBlack, kCyan, kWhite);
-  if (Fighter* o = opponent()) {
-    w.drawBar(kOtherLeft, kBarTop, kOtherRight, kBarBottom, o->vida, kBlack, kRed, kGreen);
-    w.drawBar(kOtherLeft, kPowerTop, kOtherRight, kPowerBottom, o->maxPower, kBlack, kCyan, kWhite);
-  }
+  using namespace hud_bars;
+  drawBars(kPlayerLeft, kPlayerRight);
+  if (!def_.drawsOpponentBars) return;
+  if (Fighter* o = opponent()) o->drawBars(kOpponentLeft, kOpponentRight);
 }
 
 }  // namespace sky::core

@@ -83,6 +83,14 @@ struct PlayerFormDef {
   double chargeParticleY = 14;
   double minX = 20, maxX = 3980, minY = 20, maxY = 1980;
   double bannerLoseY = 310, bannerWinY = 320, bannerX = 640;
+
+  // Choices some forms make otherwise.
+  int entranceLoopFrame = -1;  // on its last frame the entrance jumps back here; -1: it stops
+  // A C release keeps `special` (special in flight) only while an own special
+  // exists as well as the fire pose showing: for forms whose second hold pose
+  // is their fire pose.
+  bool specialFlightNeedsSpecial = false;
+  bool drawsOpponentBars = true;  // false: the opponent draws its own two bars
 };
 
 // Countdown timers of a player form.

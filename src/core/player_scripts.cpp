@@ -40,7 +40,9 @@ bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
 
 void PlayerForm::entranceState() {
   frameSpeed = kEntranceFrameSpeed;
-  if (atLastFrame(*this)) frameSpeed = 0;
+  if (!atLastFrame(*this)) return;
+  if (def_.entranceLoopFrame >= 0) frame = def_.entranceLoopFrame;
+  else frameSpeed = 0;
 }
 
 void PlayerForm::normalState() {
@@ -217,8 +219,13 @@ void PlayerForm::damage1State() {
 
 void PlayerForm::deadState() {
   hspeed = vspeed = 0;
-  gravity += def_.deadGravity;
   show(def_.sprites.damage[4]);
+  // The clamp holds a form that has reached the bottom there: its fall ends.
+  if (ge(y, def_.maxY)) {
+    gravity = 0;
+    return;
+  }
+  gravity += def_.deadGravity;
 }
 
 }  // namespace sky::core

@@ -43,7 +43,8 @@ void PlayerForm::specialReleased() {
   if (!ownBeamExists()) {
     if (ge(maxPower, def_.specialCost) && ge(specialPower, def_.specialLevel) && special)
       fireSpecial();
-    if (!shows(def_.sprites.specialFire)) special = 0;
+    bool flies = shows(def_.sprites.specialFire) && (!def_.specialFlightNeedsSpecial || ownSpecialExists());
+    if (!flies) special = 0;
     specialPower = 0;
   }
   world().audio().stop(snd(def_.sounds.specialCharge));

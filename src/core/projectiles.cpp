@@ -29,7 +29,7 @@ void PlayerProjectile::end() {
 
 void PlayerProjectile::onStep() {
   World& w = world();
-  w.create(def_.trail, x, y);
+  if (def_.trail != kNoObject) w.create(def_.trail, x, y);
   PlayerForm* p = owner();
   if (p && !p->special) end();
   if (def_.clashSound) playIfSilent(w, w.assets().sound(def_.clashSound));
@@ -60,7 +60,7 @@ void OpponentBeam::end() {
 }
 
 void OpponentBeam::onStep() {
-  world().create(def_.trail, x, y);
+  if (def_.trail != kNoObject) world().create(def_.trail, x, y);
   Fighter* o = owner();
   if (o && !o->shows(def_.fireSprite)) end();
 }

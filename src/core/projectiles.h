@@ -14,7 +14,7 @@ class PlayerForm;
 // A special or beam of a player form.
 struct PlayerProjectileDef {
   std::vector<ObjectId> owners;   // the first of these that exists acts as owner
-  ObjectId trail = kNoObject;
+  ObjectId trail = kNoObject;       // kNoObject: it leaves no trail
   std::vector<ObjectId> locksWith;  // opponent beams that stop it in a clash
   std::vector<ObjectId> endsOn;     // opponents and walls that end it
   const char* clashSound = nullptr; // played while it exists, when silent

@@ -22,4 +22,11 @@ double boxGap(const Box& a, const Box& b);
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The unit vector of a direction in degrees (0 right, 90 up), exact for
+// multiples of 90 so straight-down gravity never drifts sideways.
+struct Heading {
+  double dx, dy;  // dy grows downward
+};
+Heading heading(double degrees);
+
 }  // namespace sky

@@ -48,6 +48,10 @@ void Input::latch() {
           pointerY_ = e.y;
         }
         break;
+      case RawKind::PointerMove:
+        pointerX_ = e.x;
+        pointerY_ = e.y;
+        break;
       case RawKind::TouchUp:
         if (findTouch(e.touch)) {
           std::erase_if(touches_, [&](const Touch& t) { return t.id == e.touch; });

@@ -11,7 +11,8 @@
 
 namespace sky {
 
-enum class RawKind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp };
+// PointerMove: the mouse moved with no button down (it moves the pointer, touches nothing).
+enum class RawKind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, PointerMove };
 
 struct RawEvent {
   RawKind kind;

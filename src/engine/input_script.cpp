@@ -50,13 +50,16 @@ class LineParser {
       }
     } else if (verb == "touch") {
       parseTouch(script, step);
+    } else if (verb == "pointer") {
+      arity(4);
+      script.add(step, {RawKind::PointerMove, 0, 0, coord(w_[2]), coord(w_[3])});
     } else if (verb == "click") {
       arity(4);
       double x = coord(w_[2]), y = coord(w_[3]);
       script.add(step, {RawKind::TouchDown, 0, 0, x, y});
       script.add(step + 1, {RawKind::TouchUp, 0, 0, x, y});
     } else {
-      fail("unknown event '" + verb + "' (expected down, up, tap, touch or click)");
+      fail("unknown event '" + verb + "' (expected down, up, tap, touch, click or pointer)");
     }
   }
 
@@ -154,6 +157,9 @@ void InputRecorder::record(long step, const RawEvent& e) {
       break;
     case RawKind::TouchUp:
       line << "touch " << e.touch << " up";
+      break;
+    case RawKind::PointerMove:
+      line << "pointer " << coordText(e.x) << ' ' << coordText(e.y);
       break;
   }
   text_ += line.str() + "\n";

@@ -3,6 +3,7 @@
 //   STEP down KEY | STEP up KEY | STEP tap KEY        (tap: down at STEP, up at STEP+1)
 //   STEP touch ID down X Y | STEP touch ID move X Y | STEP touch ID up
 //   STEP click X Y                                    (press at STEP, release at STEP+1)
+//   STEP pointer X Y                                  (the mouse moved, no button down)
 // KEY is a key name (A D W S F G H J X C V Enter Pause Escape) or a number;
 // X Y are HUD pixels. A windowed game can record its input in the same form.
 #include <map>

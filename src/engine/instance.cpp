@@ -7,10 +7,6 @@
 
 namespace sky {
 
-namespace {
-double radians(double degrees) { return degrees * kPi / 180.0; }
-}  // namespace
-
 double Instance::speed() const { return std::hypot(hspeed, vspeed); }
 
 double Instance::direction() const {
@@ -20,8 +16,9 @@ double Instance::direction() const {
 }
 
 void Instance::setMotion(double degrees, double s) {
-  hspeed = std::cos(radians(degrees)) * s;
-  vspeed = -std::sin(radians(degrees)) * s;
+  Heading h = heading(degrees);
+  hspeed = h.dx * s;
+  vspeed = h.dy * s;
 }
 
 void Instance::setSpeed(double s) { setMotion(direction(), s); }

@@ -45,6 +45,9 @@ class Instance {
   virtual void onPointerHeld() {}
   virtual void onPointerRelease() {}
   virtual void onAsync(const std::map<std::string, std::string>& /*map*/) {}
+  // The room is ending (a room change or the end of the game): free what
+  // outlives instances, such as surfaces. Runs for active and inactive alike.
+  virtual void onRoomEnd() {}
   virtual void describe(VarList& /*vars*/) const {}
 
   // --- built-in fields -------------------------------------------------------

@@ -43,7 +43,8 @@ struct ObjectType {
   std::vector<ObjectId> collides;  // resolved from collideNames
   // Which handlers the subclass overrides (the runtime skips the others).
   bool ownDraw = false, hasStep = false, hasTimers = false, hasKeys = false,
-       hasPointer = false, hasAsync = false, hasDrawHud = false;
+       hasPointer = false, hasAsync = false, hasDrawHud = false,
+       hasRoomEnd = false;
   std::function<std::unique_ptr<Instance>()> make;
   bool handles(ObjectId other) const;
 };
@@ -98,6 +99,7 @@ bool registerObject(const ObjectSpec& spec, ObjectRegistry& registry = ObjectReg
                  !std::is_same_v<decltype(&T::onPointerRelease), void (Instance::*)()>;
   t.hasAsync = !std::is_same_v<decltype(&T::onAsync), void (Instance::*)(const std::map<std::string, std::string>&)>;
   t.hasDrawHud = !std::is_same_v<decltype(&T::onDrawHud), void (Instance::*)()>;
+  t.hasRoomEnd = !std::is_same_v<decltype(&T::onRoomEnd), void (Instance::*)()>;
   t.make = [] { return std::unique_ptr<Instance>(new T()); };
   ObjectOf<T>::index = spec.index;
   registry.add(std::move(t));

@@ -9,7 +9,6 @@
 namespace sky {
 
 namespace {
-double radians(double degrees) { return degrees * kPi / 180.0; }
 
 // A point in [-1, 1] along one axis, spread by the distribution.
 double spread(Distribution d, Random& rng) {
@@ -111,9 +110,9 @@ void Particles::emit(ParticleSystem& s, const Emitter& e, Random& rng) {
       py = cy + spread(e.distribution, rng) * ry;
     }
     double sp = rng.real(t.speedMin, t.speedMax);
-    double dir = radians(rng.real(t.directionMin, t.directionMax));
+    Heading dir = heading(rng.real(t.directionMin, t.directionMax));
     double life = std::max(1.0, std::floor(rng.real(t.lifeMin, t.lifeMax)));
-    s.particles.push_back({px, py, std::cos(dir) * sp, -std::sin(dir) * sp,
+    s.particles.push_back({px, py, dir.dx * sp, dir.dy * sp,
                            rng.real(t.sizeMin, t.sizeMax), e.type, 0, life});
   }
 }
@@ -121,8 +120,9 @@ void Particles::emit(ParticleSystem& s, const Emitter& e, Random& rng) {
 void Particles::stepSystem(ParticleSystem& s, Random& rng) {
   for (Particle& p : s.particles) {
     const ParticleType& t = types_[p.type];
-    p.hspeed += std::cos(radians(t.gravityDirection)) * t.gravity;
-    p.vspeed -= std::sin(radians(t.gravityDirection)) * t.gravity;
+    Heading g = heading(t.gravityDirection);
+    p.hspeed += g.dx * t.gravity;
+    p.vspeed += g.dy * t.gravity;
     p.x += p.hspeed;
     p.y += p.vspeed;
     p.size += t.sizeIncrease;
@@ -160,6 +160,7 @@ void Particles::drawExplosions(Canvas& canvas) const {
 void Particles::clear() {
   systems_.clear();
   explosions_.clear();
+  typeLive_.assign(typeLive_.size(), false);  // types live in their room too
 }
 
 int Particles::particleCount() const {

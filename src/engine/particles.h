@@ -86,7 +86,7 @@ class Particles {
   }
   void drawSystem(Canvas& canvas, const ParticleSystem& s) const;
   void drawExplosions(Canvas& canvas) const;
-  void clear();  // a room change removes every system and effect
+  void clear();  // a room change removes every system, type and effect
   int particleCount() const;
   const std::map<int, ParticleSystem>& systems() const { return systems_; }
 

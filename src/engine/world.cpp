@@ -119,9 +119,9 @@ void World::runMotion() {
   for (Instance* i : snapshot()) {
     if (!i->isActive()) continue;
     if (i->gravity != 0) {
-      double g = i->gravityDirection * kPi / 180.0;
-      i->hspeed += std::cos(g) * i->gravity;
-      i->vspeed -= std::sin(g) * i->gravity;
+      Heading g = heading(i->gravityDirection);
+      i->hspeed += g.dx * i->gravity;
+      i->vspeed += g.dy * i->gravity;
     }
     i->x += i->hspeed;
     i->y += i->vspeed;
@@ -350,6 +350,8 @@ void World::gotoRoom(const std::string& name) {
 }
 
 void World::clearRoom() {
+  for (Instance* i : snapshot())
+    if (i->type().hasRoomEnd) i->onRoomEnd();
   list_.clear();
   byId_.clear();
   particles_.clear();

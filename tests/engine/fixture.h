@@ -135,6 +135,7 @@ class Painter : public sky::Instance, public Labeled {
     note(labelOf(*this) + " hud");
     if (hudHook) hudHook(*this);
   }
+  void onRoomEnd() override { note(labelOf(*this) + " room end"); }
 };
 
 // A mask that is not symmetric about the sprite origin.

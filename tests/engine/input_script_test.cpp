@@ -30,6 +30,8 @@ std::string describe(const RawEvent& e) {
       return "touch " + std::to_string(e.touch) + " move " + std::to_string(e.x) + " " + std::to_string(e.y);
     case RawKind::TouchUp:
       return "touch " + std::to_string(e.touch) + " up";
+    case RawKind::PointerMove:
+      return "pointer " + std::to_string(e.x) + " " + std::to_string(e.y);
   }
   return "?";
 }
@@ -51,15 +53,16 @@ TEST(InputScript, ParsesEveryForm) {
       "5 touch 1 down 100 200.5\n"
       "6 touch 1 move -4 0\n"
       "7 touch 1 up\n"
-      "9 click 640 360\n";
+      "9 click 640 360\n"
+      "12 pointer 20 30\n";
   sky::InputScript s = sky::InputScript::parse(text, "opening.txt");
   EXPECT_THAT(listing(s), ElementsAre("0: down 68", "2: up 68", "3: down 13", "4: up 13",
                                       "5: touch 1 down 100.000000 200.500000",
                                       "6: touch 1 move -4.000000 0.000000", "7: touch 1 up",
                                       "9: touch 0 down 640.000000 360.000000",
-                                      "10: touch 0 up"));
-  EXPECT_EQ(s.size(), 9u);
-  EXPECT_EQ(s.lastStep(), 10);
+                                      "10: touch 0 up", "12: pointer 20.000000 30.000000"));
+  EXPECT_EQ(s.size(), 10u);
+  EXPECT_EQ(s.lastStep(), 12);
   // The release of a click is where it was pressed.
   const RawEvent& release = s.events().at(10)[0];
   EXPECT_EQ(release.x, 640);
@@ -188,6 +191,7 @@ TEST(InputRecorder, WhatItWritesParsesBackToTheSameEvents) {
   original.add(11, {RawKind::TouchMove, 0, 2, 1280.0 / 3, -7.25});
   original.add(12, {RawKind::TouchUp, 0, 2});
   original.add(100000, {RawKind::TouchDown, 0, 0, 1e-3, 719.999999999});
+  original.add(100001, {RawKind::PointerMove, 0, 0, 3.5, 700});
 
   sky::InputRecorder rec;
   for (const auto& [step, events] : original.events())

@@ -49,3 +49,33 @@ TEST_F(MotionTest, SpeedsMoveTheInstanceEveryStep) {
 
 }  // namespace
 }  // namespace skytest
+
+namespace skytest {
+namespace {
+
+TEST_F(MotionTest, StraightDownGravityNeverMovesSideways) {
+  Plain& p = make<Plain>("p", 100, 0);
+  p.gravity = 50;  // default direction: straight down
+  steps(40);
+  EXPECT_EQ(p.x, 100);
+  EXPECT_EQ(p.hspeed, 0);
+  EXPECT_DOUBLE_EQ(p.vspeed, 50 * 40);
+}
+
+TEST(Heading, QuarterTurnsAreExact) {
+  struct Case {
+    double degrees, dx, dy;
+  };
+  const Case cases[] = {{0, 1, 0}, {90, 0, -1}, {180, -1, 0}, {270, 0, 1}, {-90, 0, 1}, {450, 0, -1}};
+  for (const Case& c : cases) {
+    sky::Heading h = sky::heading(c.degrees);
+    EXPECT_EQ(h.dx, c.dx) << c.degrees;
+    EXPECT_EQ(h.dy, c.dy) << c.degrees;
+  }
+  sky::Heading diag = sky::heading(45);
+  EXPECT_NEAR(diag.dx, std::sqrt(0.5), 1e-12);
+  EXPECT_NEAR(diag.dy, -std::sqrt(0.5), 1e-12);
+}
+
+}  // namespace
+}  // namespace skytest

@@ -71,7 +71,8 @@ TEST_F(RoomsTest, AChangeDestroysEveryInstanceWithoutRunningTheirHandlers) {
   world.gotoRoom("rmNext");
   journal().clear();
   world.step();
-  EXPECT_THAT(journal(), ElementsAre("a step", "rmNext code in rmNext"));
+  // Only the room-end handler runs for the old instances (the painter has one).
+  EXPECT_THAT(journal(), ElementsAre("a step", "painter room end", "rmNext code in rmNext"));
   EXPECT_EQ(ref.get(), nullptr);
   EXPECT_EQ(wallRef.get(), nullptr);
   ASSERT_EQ(world.instances().size(), 1u);
@@ -91,7 +92,7 @@ TEST_F(RoomsTest, NewRoomInstancesStartWithTheNextStep) {
   EXPECT_THAT(journalWith(" step"), ElementsAre("objActor@10 step", "objActor@30 step"));
 }
 
-TEST_F(RoomsTest, AChangeRemovesParticlesButKeepsSoundsSurfacesKeysHudAndGlobals) {
+TEST_F(RoomsTest, AChangeRemovesParticlesAndTypesButKeepsSoundsSurfacesKeysHudAndGlobals) {
   world.particles().createSystem(1, -1, 0);
   world.particles().explosion(10, 10, 5, sky::kRed);
   const int type = world.particles().createType({});
@@ -108,7 +109,7 @@ TEST_F(RoomsTest, AChangeRemovesParticlesButKeepsSoundsSurfacesKeysHudAndGlobals
   EXPECT_FALSE(world.particles().systemExists(1));
   EXPECT_TRUE(world.particles().explosions().empty());
   EXPECT_TRUE(world.particles().systems().empty());
-  EXPECT_TRUE(world.particles().typeExists(type));
+  EXPECT_FALSE(world.particles().typeExists(type));  // types end with their room
   EXPECT_TRUE(world.audio().isPlaying(soundId("sndMusic")));
   EXPECT_TRUE(audio.calls.empty());  // nothing stopped
   EXPECT_TRUE(world.surfaceExists(surface));
@@ -116,6 +117,26 @@ TEST_F(RoomsTest, AChangeRemovesParticlesButKeepsSoundsSurfacesKeysHudAndGlobals
   EXPECT_EQ(world.hudWidth(), 800);
   EXPECT_EQ(world.hudHeight(), 450);
   EXPECT_EQ(world.globals().at("score"), 12);
+}
+
+TEST_F(RoomsTest, EveryInstanceHearsTheRoomEndActiveOrNot) {
+  make<Painter>("awake");
+  make<Painter>("asleep");
+  world.deactivateObject(sky::ObjectOf<Painter>::index);
+  world.activateObject(sky::ObjectOf<Painter>::index);
+  world.deactivateAllExcept(*world.instances()[0]);
+  journal().clear();
+  world.gotoRoom("rmEmpty");
+  EXPECT_THAT(journalWith("room end"), ::testing::IsEmpty());  // not before the end of the step
+  world.step();
+  EXPECT_THAT(journalWith("room end"), ElementsAre("awake room end", "asleep room end"));
+}
+
+TEST_F(RoomsTest, ParticleTypesEndWithTheirRoom) {
+  world.particles().createType(sky::ParticleType{});
+  world.gotoRoom("rmEmpty");
+  world.step();
+  EXPECT_EQ(world.particles().typeCount(), 0);
 }
 
 TEST_F(RoomsTest, CreationCodeCanCreateInstancesAndRequestAnotherRoom) {

@@ -107,12 +107,26 @@ TEST(SdlEvents, LeftMouseButtonIsTouchZeroInHudPixels) {
 TEST(SdlEvents, OtherMouseInputIsIgnored) {
   SdlEvents events;
   EXPECT_FALSE(events.translate(buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5), kWide));
-  EXPECT_FALSE(events.translate(motionEvent(0, 5, 5), kWide));  // no button held
-  EXPECT_FALSE(events.translate(motionEvent(SDL_BUTTON_RMASK, 5, 5), kWide));
+  auto rightDrag = events.translate(motionEvent(SDL_BUTTON_RMASK, 5, 5), kWide);
+  ASSERT_TRUE(rightDrag);
+  EXPECT_EQ(rightDrag->kind, RawKind::PointerMove);  // moves the pointer, touches nothing
   // Mouse events SDL makes up from a touch: the finger events carry the touch.
   EXPECT_FALSE(events.translate(
       buttonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID), kWide));
   EXPECT_FALSE(events.translate(motionEvent(SDL_BUTTON_LMASK, 5, 5, SDL_TOUCH_MOUSEID), kWide));
+}
+
+TEST(SdlEvents, MouseMotionWithoutAButtonOnlyMovesThePointer) {
+  SdlEvents events;
+  auto move = events.translate(motionEvent(0, 320, 0), kWide);
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->kind, RawKind::PointerMove);
+  sky::Input input;
+  input.push(*move);
+  input.latch();
+  EXPECT_FALSE(input.pointerHeld());
+  EXPECT_FALSE(input.pointerPressed());
+  EXPECT_DOUBLE_EQ(input.pointerX(), move->x);
 }
 
 TEST(SdlEvents, FingersAreSmallTouchIdsFromOne) {

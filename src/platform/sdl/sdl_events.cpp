@@ -76,8 +76,10 @@ std::optional<sky::RawEvent> SdlEvents::mouseButton(const SDL_MouseButtonEvent& 
 
 std::optional<sky::RawEvent> SdlEvents::mouseMotion(const SDL_MouseMotionEvent& e,
                                                     const Letterbox& box) const {
-  if (!(e.state & SDL_BUTTON_LMASK) || e.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-  return touchEvent(sky::RawKind::TouchMove, kMouseTouch, box.toHud(e.x, e.y));
+  if (e.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+  // Without the left button the mouse only moves the pointer (menu hover).
+  sky::RawKind kind = (e.state & SDL_BUTTON_LMASK) ? sky::RawKind::TouchMove : sky::RawKind::PointerMove;
+  return touchEvent(kind, kMouseTouch, box.toHud(e.x, e.y));
 }
 
 std::optional<sky::RawEvent> SdlEvents::finger(const SDL_TouchFingerEvent& e,

@@ -9,7 +9,8 @@ RoomDef makeStageVesk1() {
   return core::arenaRoom({.name = "StageVesk1",
                           .backdrop = asset::sFondoVesk1,
                           .fighters = {{"sPrueba", core::kOpponentX, core::kFightersY},
-                                       {"sPersonaje", core::kPlayerX, core::kFightersY}}});
+                                       {"sPersonaje", core::kPlayerX, core::kFightersY}},
+                          .startBanner = "objStart1"});
 }
 }  // namespace
 

@@ -1,0 +1,120 @@
+#include "pattern_hits.h"
+
+#include "asset_names.h"
+#include "hit_rules.h"
+
+namespace sky::core {
+
+namespace a = sky::asset;
+
+namespace {
+constexpr int kThrownTimer = 2, kRecoverTimer = 6;
+constexpr double kThrownSteps = 10, kBeamRecoverSteps = 20, kBlowRecoverSteps = 8;
+constexpr double kBlastPush = 1.5;
+constexpr double kStunFrameSpeed = 1.0 / 3;
+constexpr Burst kSpark{0.6, kYellow};
+constexpr double kSmallBeamBurst = 10, kBeamBurst = 15;
+constexpr double kBeamStun = 30, kBlastStun = 5.3, kBlowStun = 32, kThrowStun = 15;
+
+std::vector<ObjectId> existing(std::initializer_list<ObjectId> objects) {
+  std::vector<ObjectId> out;
+  for (ObjectId o : objects)
+    if (o != kNoObject) out.push_back(o);
+  return out;
+}
+
+// The form's hit by an opponent beam; it ends the form's beam that flies toward it.
+HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double burst,
+                   ObjectId ownBeam, ObjectId ownTrail) {
+  const PlayerFormDef& f = d.form;
+  return HitRow{.touched = beam, .health = -d.beamDamage,
+                .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = beamKnockback,
+                .timers = {{kThrownTimer, kThrownSteps}, {kRecoverTimer, kBeamRecoverSteps}},
+                .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[4],
+                .stops = {a::soundClash, f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
+                .explosion = {burst, kPurple}, .plays = {a::soundQoruExplotion},
+                .destroys = Destroys::Every, .destroyEvery = existing({ownBeam, ownTrail})};
+}
+
+HitRow formBlastHit(const PlayerHitsDef& d, bool guarded) {
+  const PlayerFormDef& f = d.form;
+  return HitRow{.touched = d.opponentBlast, .when = guarded ? guarding : notGuarding,
+                .health = guarded ? -d.guardedBlastDamage : -d.blastDamage,
+                .sprite = guarded ? nullptr : f.sprites.damage[3], .pushAway = kBlastPush,
+                .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge}, .explosion = kSpark,
+                .plays = {a::soundKiExplotion}, .destroys = Destroys::That};
+}
+
+HitRow formBlowHit(const PlayerHitsDef& d, HitTest when, int state) {
+  return HitRow{.touched = kObjHitbox2, .when = when, .health = -d.blowDamage, .lethal = Lethal::Dead,
+                .timers = {{kRecoverTimer, kBlowRecoverSteps}}, .state = state,
+                .plays = {a::sPunch, a::sPunch}, .destroys = Destroys::Every};
+}
+
+HitRow opponentBeamHit(const OpponentHitsDef& d, ObjectId touched, double damage, ObjectId ownBeam,
+                       ObjectId ownTrail) {
+  const OpponentDef& o = d.opponent;
+  return HitRow{.touched = touched, .health = -damage, .timers = {{kThrownTimer, kBeamStun}},
+                .state = o.states.damage,
+                .stops = {a::soundClash, o.sounds.aura, o.sounds.beam, o.sounds.beamCharge},
+                .explosion = {kBeamBurst, kCyan}, .plays = {a::soundQoruExplotion},
+                .destroys = Destroys::Every, .destroyEvery = existing({ownTrail, ownBeam})};
+}
+
+HitRow opponentBlastHit(const OpponentHitsDef& d, ObjectId touched, double shift) {
+  const OpponentDef& o = d.opponent;
+  return HitRow{.touched = touched, .health = -d.blastDamage, .timers = {{kThrownTimer, kBlastStun}},
+                .state = o.states.damage1, .unlessState = o.states.special1,
+                .sprite = o.sprites.damage[2], .shift = shift,
+                .stops = {a::soundClash, o.sounds.aura, o.sounds.beam, o.sounds.beamCharge},
+                .explosion = kSpark, .plays = {a::soundKiExplotion}, .destroys = Destroys::That};
+}
+}  // namespace
+
+DamageTable playerFormHits(const PlayerHitsDef& d) {
+  const PlayerFormDef& f = d.form;
+  const ObjectPair& theirs = f.opponent.beam;
+  return DamageTable(std::vector<HitRow>{
+      formBeamHit(d, theirs.left, false, kSmallBeamBurst, f.beams.right, d.beamTrails.right),
+      formBeamHit(d, theirs.right, true, kBeamBurst, f.beams.left, d.beamTrails.left),
+      formBlastHit(d, true),
+      formBlastHit(d, false),
+      formBlowHit(d, fourthBlowUnguarded, f.states[PlayerState::Damage1]),
+      formBlowHit(d, otherBlowUnguarded, f.states[PlayerState::Damage]),
+      HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -d.blowDamage, .energy = 0.1,
+             .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
+      HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -d.blowDamage, .energy = 0.1,
+             .lethal = Lethal::Dead, .frameSpeed = kStunFrameSpeed, .destroys = Destroys::Every},
+  });
+}
+
+DamageTable opponentHits(const OpponentHitsDef& d) {
+  const OpponentDef& o = d.opponent;
+  const PlayerView& p = o.player;
+  return DamageTable(std::vector<HitRow>{
+      opponentBeamHit(d, p.beams.right, d.beamDamage, o.beam.left, d.beamTrails.left),
+      opponentBeamHit(d, p.beams.left, d.beamDamage, o.beam.right, d.beamTrails.right),
+      opponentBeamHit(d, p.specials.right, d.specialDamage, o.beam.left, d.beamTrails.left),
+      opponentBeamHit(d, p.specials.left, d.specialDamage, o.beam.right, d.beamTrails.right),
+      opponentBlastHit(d, d.playerBlasts.right, kBlastPush),
+      opponentBlastHit(d, d.playerBlasts.left, -kBlastPush),
+      HitRow{.touched = kObjHitbox, .health = -d.blowDamage, .energy = d.blowEnergy,
+             .stops = {o.sounds.aura, o.sounds.beam, o.sounds.beamCharge}, .plays = {a::sPunch},
+             .destroys = Destroys::Every, .after = landBlow},
+      HitRow{.touched = kObjPared, .state = o.states.move},
+  });
+}
+
+std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentSprites& own,
+                                  const OpponentStates& s) {
+  return {{form.attack[0], own.damage[0], s.damage1, kBlowStun},
+          {form.kick[0], own.damage[0], s.damage1, kBlowStun},
+          {form.attack[1], own.damage[1], s.damage1, kBlowStun},
+          {form.kick[1], own.damage[1], s.damage1, kBlowStun},
+          {form.attack[2], own.damage[2], s.damage1, kBlowStun},
+          {form.attack[3], nullptr, s.damage1, kBlowStun},
+          {form.kick[2], nullptr, s.damage, kThrowStun},
+          {nullptr, nullptr, s.damage1, kBlowStun}};
+}
+
+}  // namespace sky::core

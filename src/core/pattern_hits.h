@@ -1,0 +1,46 @@
+#pragma once
+// The hit rows of the fighters that follow the first stage's pattern, built
+// from a stage's own objects: the player form's beam, blast and blow hits,
+// and the opponent's hits by the form's specials, beams, blasts and blows.
+// A stage whose fighters differ only by names and a few numbers builds its
+// tables here instead of writing the rows again.
+#include <vector>
+
+#include "damage_table.h"
+#include "opponent_def.h"
+#include "player_form_def.h"
+
+namespace sky::core {
+
+struct PlayerHitsDef {
+  const PlayerFormDef& form;   // states, sprites, the opponent's beams, its own beams
+  ObjectId opponentBlast = kNoObject;
+  ObjectPair beamTrails;       // the trails of the form's own beams
+  double beamDamage = 20, blastDamage = 1, guardedBlastDamage = 0.3, blowDamage = 0.5;
+};
+
+struct OpponentHitsDef {
+  const OpponentDef& opponent;  // states, sprites, its own beams, the form's specials and beams
+  ObjectPair playerBlasts;      // the form's blasts flying right and left
+  ObjectPair beamTrails;        // the trails of its own beams (none: kNoObject)
+  double beamDamage = 25, specialDamage = 18, blastDamage = 1.3;
+  double blowDamage = 0.2, blowEnergy = 0.1;
+};
+
+// The player form's rows: the opponent's beam flying left, then the one
+// flying right (lethal: the result banner), its blast (guarded or not) and
+// its blows (fourth blow, other blows, guarded, opponent stunned).
+DamageTable playerFormHits(const PlayerHitsDef& def);
+
+// The opponent's rows: the form's beams and specials, its blasts, its
+// hitbox (by the blow table) and the wall.
+DamageTable opponentHits(const OpponentHitsDef& def);
+
+// The opponent's blow table: the form's first two punches and kicks and its
+// third punch stun it with its first three damage sprites, the fourth punch
+// and any other blow stun it with its sprite unchanged, the third kick
+// throws it back.
+std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentSprites& own,
+                                  const OpponentStates& states);
+
+}  // namespace sky::core

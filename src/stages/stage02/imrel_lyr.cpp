@@ -1,0 +1,108 @@
+// Stage 2's player form, objImrelLyr.
+#include "asset_names.h"
+#include "core/hit_rules.h"
+#include "core/player_form.h"
+#include "stage02_objects.h"
+
+namespace sky::stage02 {
+
+using namespace core;
+namespace a = sky::asset;
+
+namespace {
+
+constexpr int kEntrance = 47;  // its state indices run from here in script order
+constexpr int kDamage = 58, kDamage1 = 59;
+constexpr int kEntranceLoopFrame = 11;
+constexpr double kBeamPush = 12;
+constexpr int kChargeSystem = 6;
+
+const PlayerFormDef kImrelLyr = {
+    .self = kObjImrelLyr,
+    .states = PlayerStates::sequence(kEntrance),
+    .opponent = {.object = kObjVeskRhen,
+                 .defeatedState = 11,
+                 .combo = {a::sVeskRhenCombo1, a::sVeskRhenCombo2, a::sVeskRhenCombo3},
+                 .beam = {kObjVeskRhenQoru, kObjVeskRhenQoru2}},
+    .resultBanner = kObjEnd2,
+    .blasts = {kObjImrelBullet1, kObjImrelBullet2},
+    .specials = {kObjBang, kObjBang2},
+    .beams = {kObjImrelGun1, kObjImrelGun2},
+    .chargeParticles = kObjParticulasImrelCarga,
+    .chargeSystem = kChargeSystem,
+    .sprites = {.idle = a::imrelLyrIDLE,
+                .left = a::imrelLyrLeft,
+                .right = a::imrelLyrRight,
+                .up = a::imrelLyrUp,
+                .down = a::imrelLyrDown,
+                .guard = a::imrelLyrGuard,
+                .charge = a::imrelLyrCharge,
+                .ki = a::imrelLyrKi,
+                .attack = {a::imrelLyrCombo1Ataque1, a::imrelLyrCombo1Ataque2, a::imrelLyrCombo1Ataque3,
+                           a::imrelLyrCombo1Ataque4},
+                .kick = {a::imrelLyrCombo2Ataque1, a::imrelLyrCombo2Ataque2, a::imrelLyrCombo2Ataque3},
+                .damage = {a::imrelLyrDamage1, a::imrelLyrDamage2, a::imrelLyrDamage3, a::imrelLyrDamage4,
+                           a::imrelLyrDamage5},
+                .specialHold1 = a::imrelLyrSpecial1,
+                .specialHold2 = a::imrelLyrSpecial,
+                .specialFire = a::imrelLyrSpecial,  // the second hold pose is the fire pose
+                .beamHold1 = a::imrelLyrSpecial2,
+                .beamHold2 = a::imrelLyrSpecial4,
+                .beamFire = a::imrelLyrSpecial3},
+    .sounds = {.aura = a::soundAura,
+               .ki = a::soundKi,
+               .specialCharge = a::soundSpecialCharge,
+               .specialFire = a::soundSpecialFire,
+               .beamCharge = a::soundQoruCharge,
+               .beam = a::soundQoru},
+    .beamPush = kBeamPush,
+    .entranceLoopFrame = kEntranceLoopFrame,
+    .specialFlightNeedsSpecial = true,
+    .drawsOpponentBars = false,
+};
+
+const std::vector<const char*> kBeamHitStops = {a::soundClash, a::soundAura, a::soundQoru,
+                                                a::soundQoruCharge};
+const std::vector<const char*> kBlastHitStops = {a::soundAura, a::soundQoru, a::soundQoruCharge};
+const core::Burst kSpark{0.6, kYellow};
+
+// A beam from the right may end the fight with the advert timer armed; one
+// from the left shows the result banner at once and still ends in Damage1.
+const DamageTable kImrelLyrHits = {
+    HitRow{.touched = kObjVeskRhenQoru2, .health = -20, .sets = beamKnockback,
+     .timers = {{2, 10}, {6, 20}}, .state = kDamage1, .sprite = a::imrelLyrDamage4,
+     .stops = kBeamHitStops, .explosion = {10, kPurple}, .plays = {a::soundQoruExplotion},
+     .destroys = Destroys::Every, .destroyEvery = {kObjBang, kObjImrelGun1, kObjImrelAura1},
+     .after = armAdvertIfLethal},
+    HitRow{.touched = kObjVeskRhenQoru, .health = -20, .lethal = Lethal::Banner, .sets = beamKnockback,
+     .timers = {{2, 10}, {6, 20}}, .state = kDamage1, .sprite = a::imrelLyrDamage4,
+     .stops = kBeamHitStops, .explosion = {15, kPurple}, .plays = {a::soundQoruExplotion},
+     .destroys = Destroys::Every, .destroyEvery = {kObjBang2, kObjImrelGun2, kObjImrelAura2}},
+    HitRow{.touched = kObjVeskBullet, .when = guarding, .health = -0.3, .pushAway = 1.5,
+     .stops = kBlastHitStops, .explosion = kSpark, .plays = {a::soundKiExplotion},
+     .destroys = Destroys::That},
+    HitRow{.touched = kObjVeskBullet, .when = notGuarding, .health = -1, .sprite = a::imrelLyrDamage4,
+     .pushAway = 1.5, .stops = kBlastHitStops, .explosion = kSpark, .plays = {a::soundKiExplotion},
+     .destroys = Destroys::That},
+    HitRow{.touched = kObjHitbox2, .when = fourthBlowUnguarded, .health = -0.5, .lethal = Lethal::Dead,
+     .timers = {{6, 8}}, .state = kDamage1, .plays = {a::sPunch, a::sPunch}, .destroys = Destroys::Every},
+    HitRow{.touched = kObjHitbox2, .when = otherBlowUnguarded, .health = -0.5, .lethal = Lethal::Dead,
+     .timers = {{6, 8}}, .state = kDamage, .plays = {a::sPunch, a::sPunch}, .destroys = Destroys::Every},
+    HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -0.5, .energy = 0.1,
+     .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
+    HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -0.5, .energy = 0.1,
+     .lethal = Lethal::Dead, .frameSpeed = 1.0 / 3, .destroys = Destroys::Every},
+};
+
+class ImrelLyr : public PlayerForm {
+ public:
+  ImrelLyr() : PlayerForm(kImrelLyr, kImrelLyrHits) {}
+};
+
+}  // namespace
+
+SKY_OBJECT(ImrelLyr, {.name = "objImrelLyr", .index = kObjImrelLyr, .sprite = a::imrelLyrEntrance,
+                      .mask = a::imrelLyrIDLE,
+                      .collides = {"objVeskRhenQoru", "objVeskRhenQoru2", "objVeskBullet", "objHitbox2"}});
+
+}  // namespace sky::stage02

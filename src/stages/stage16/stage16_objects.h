@@ -1,0 +1,10 @@
+#pragma once
+// Object indices of stage 16 that earlier stages' projectiles already name.
+#include "engine/object_type.h"
+
+namespace sky::stage16 {
+
+constexpr ObjectId kObjObrax2Special1 = 16001;  // the opponent's beams (stages 16, 17): right, left
+constexpr ObjectId kObjObrax2Special2 = 16002;
+
+}  // namespace sky::stage16

@@ -1,0 +1,133 @@
+// The stage select: the carousel of eighteen stage cards, its arrows and the
+// card press that starts a fight.
+#include "menu_support.h"
+
+namespace skymenu {
+namespace {
+
+// The cards in carousel order and the arena room each starts ("" for none).
+struct Card {
+  const char* card;
+  const char* room;
+};
+const Card kCards[] = {
+    {"sRender1", "StageMordu3"},   {"sRender2", "StageCalvex"}, {"sRender3", "StageSivo"},
+    {"sRender4", "StageVesk1"},    {"sRender5", "StageVesk2"},  {"sRender6", "StageQuellar"},
+    {"sRender7", "StageQuellar2"}, {"sRender8", "StageOrvi"},   {"sRender9", "StageBrakka"},
+    {"sRender10", "StageYaska"},   {"sRender11", "StageTyrra"}, {"sRender13", "StageObrax"},
+    {"sRender15", "StageHugrak"},  {"sRender16", "StageZorvan"}, {"sRender17", "StagePellan"},
+    {"sRender18", "StageVaun"},    {"sRender19", "StageObrax2"}, {"sRender20", ""}};
+
+class MenuStageSelect : public ::testing::Test {
+ protected:
+  MenuStageSelect() : h("Menu3") {}
+  std::string card() { return h.spriteName(*h.first("objMisiones")); }
+  void next() { clickOn(h, "objBoton9"); }
+  void previous() { clickOn(h, "objBoton8"); }
+  GameHarness h;
+};
+
+TEST_F(MenuStageSelect, TheCarouselAndItsArrowsAreInMenu3AndStartOnTheFirstCard) {
+  EXPECT_EQ(h.count("objMisiones"), 1);
+  EXPECT_EQ(h.count("objBoton8"), 1);
+  EXPECT_EQ(h.count("objBoton9"), 1);
+  EXPECT_EQ(card(), "sRender1");
+}
+
+TEST_F(MenuStageSelect, NextWalksEveryCardInOrderAndStopsOnTheLast) {
+  for (std::size_t i = 1; i < std::size(kCards); ++i) {
+    next();
+    EXPECT_EQ(card(), kCards[i].card) << "release " << i;
+  }
+  next();
+  next();
+  EXPECT_EQ(card(), "sRender20");
+  EXPECT_EQ(h.world().roomName(), "Menu3");
+}
+
+TEST_F(MenuStageSelect, PreviousWalksBackTheSameWayAndStopsOnTheFirst) {
+  for (int i = 0; i < 17; ++i) next();
+  ASSERT_EQ(card(), "sRender20");
+  for (int i = static_cast<int>(std::size(kCards)) - 2; i >= 0; --i) {
+    previous();
+    EXPECT_EQ(card(), kCards[i].card);
+  }
+  previous();
+  EXPECT_EQ(card(), "sRender1");
+}
+
+TEST_F(MenuStageSelect, AnArrowHeldDownStepsOnceOnItsRelease) {
+  pressAt(h, spotOf(h, "objBoton9"));
+  h.step(45);
+  EXPECT_EQ(card(), "sRender1");
+  release(h);
+  EXPECT_EQ(card(), "sRender2");
+  h.step(10);
+  EXPECT_EQ(card(), "sRender2");
+}
+
+TEST_F(MenuStageSelect, AnArrowStepsOnAReleaseOverItOfAPressBegunElsewhere) {
+  pressAt(h, kEmptySpot);
+  moveTo(h, spotOf(h, "objBoton9"));
+  release(h);
+  EXPECT_EQ(card(), "sRender2");
+}
+
+TEST_F(MenuStageSelect, ThePressOnTheStageOneCardStartsItWithAllSoundStopped) {
+  for (int i = 0; i < 3; ++i) next();
+  ASSERT_EQ(card(), "sRender4");
+  ASSERT_TRUE(playing(h, "MusicaMenu"));
+  h.clearEvents();
+  h.touchDown(0, spotOf(h, "objMisiones").x, spotOf(h, "objMisiones").y);
+  h.step();
+  EXPECT_EQ(h.world().roomName(), "StageVesk1");
+  EXPECT_TRUE(h.sawEvent("stop_all"));
+  EXPECT_FALSE(playing(h, "MusicaMenu"));
+  EXPECT_EQ(h.world().audio().voiceCount(), 0);
+}
+
+TEST_F(MenuStageSelect, TheLastCardStartsNothingAndTheMusicGoesOn) {
+  for (int i = 0; i < 17; ++i) next();
+  ASSERT_EQ(card(), "sRender20");
+  h.clearEvents();
+  pressAt(h, spotOf(h, "objMisiones"));
+  h.step(30);
+  release(h);
+  EXPECT_EQ(h.world().roomName(), "Menu3");
+  EXPECT_TRUE(playing(h, "MusicaMenu"));
+  EXPECT_FALSE(h.sawEvent("stop_all"));
+  EXPECT_EQ(card(), "sRender20");
+}
+
+TEST_F(MenuStageSelect, EachCardStartsItsRoomOnceThatStageIsBuiltAndDoesNothingBefore) {
+  for (const Card& c : kCards) {
+    GameHarness g("Menu3");
+    g.first("objMisiones")->sprite = g.sprite(c.card);
+    g.clearEvents();
+    pressAt(g, spotOf(g, "objMisiones"));
+    if (*c.room && g.world().hasRoom(c.room)) {
+      EXPECT_EQ(g.world().roomName(), c.room) << c.card;
+      EXPECT_TRUE(g.sawEvent("stop_all")) << c.card;
+    } else {
+      EXPECT_EQ(g.world().roomName(), "Menu3") << c.card;
+      EXPECT_TRUE(playing(g, "MusicaMenu")) << c.card;
+      EXPECT_FALSE(g.sawEvent("stop_all")) << c.card;
+      EXPECT_FALSE(g.sawEvent(std::string("missing_room ") + c.room)) << c.card;
+    }
+  }
+}
+
+TEST_F(MenuStageSelect, AfterAFightTheStageSelectShowsTheFirstCardAgain) {
+  for (int i = 0; i < 3; ++i) next();
+  pressAt(h, spotOf(h, "objMisiones"));
+  release(h);
+  ASSERT_EQ(h.world().roomName(), "StageVesk1");
+  h.world().gotoRoom("Menu3");
+  h.step();
+  ASSERT_EQ(h.world().roomName(), "Menu3");
+  EXPECT_TRUE(playing(h, "MusicaMenu"));
+  EXPECT_EQ(card(), "sRender1");
+}
+
+}  // namespace
+}  // namespace skymenu
