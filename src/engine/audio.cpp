@@ -65,6 +65,11 @@ bool Audio::isPlaying(SoundId sound) const {
                      [sound](const Voice& v) { return v.sound == sound; });
 }
 
+bool Audio::isPaused(SoundId sound) const {
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [sound](const Voice& v) { return v.sound == sound && v.paused; });
+}
+
 void Audio::step() {
   for (auto& v : voices_)
     if (!v.paused && !v.loop) --v.stepsLeft;

@@ -39,6 +39,7 @@ class Audio {
   void pauseAll();   // only voices playing now
   void resumeAll();  // the voices pauseAll paused
   bool isPlaying(SoundId sound) const;  // a paused voice counts
+  bool isPaused(SoundId sound) const;   // some voice of it is paused
   int voiceCount() const { return static_cast<int>(voices_.size()); }
   // Advance one step: one-shot voices whose length has run out end.
   void step();
