@@ -1,4 +1,5 @@
 #include "charge_column.h"
+#include "defined.h"
 
 #include "asset_names.h"
 #include "player_form.h"
@@ -38,18 +39,10 @@ void ColumnLeader::onStep() {
 namespace {
 constexpr int kColumnDepth = 1;  // behind the fighters
 
-struct ObjParticulasDakroQECarga : ColumnLeader {
-  ObjParticulasDakroQECarga() : ColumnLeader(kDakroQEColumn) {}
-};
-struct ObjQECarga : ColumnPart {
-  ObjQECarga() : ColumnPart(kDakroQEColumn) {}
-};
-struct ObjParticulasTyrraCarga : ColumnLeader {
-  ObjParticulasTyrraCarga() : ColumnLeader(kTyrraColumn) {}
-};
-struct ObjTyrraCarga : ColumnPart {
-  ObjTyrraCarga() : ColumnPart(kTyrraColumn) {}
-};
+using ObjParticulasDakroQECarga = Defined<ColumnLeader, kDakroQEColumn>;
+using ObjQECarga = Defined<ColumnPart, kDakroQEColumn>;
+using ObjParticulasTyrraCarga = Defined<ColumnLeader, kTyrraColumn>;
+using ObjTyrraCarga = Defined<ColumnPart, kTyrraColumn>;
 }  // namespace
 
 SKY_OBJECT(ObjParticulasDakroQECarga, {.name = "objParticulasDakroQECarga",

@@ -1,4 +1,5 @@
 #include "charge_particles.h"
+#include "defined.h"
 
 #include "engine/compare.h"
 #include "fighter.h"
@@ -97,21 +98,11 @@ void ChargeParticles::describe(VarList& v) const {
 }
 
 namespace {
-struct ObjParticulasCarga : ChargeParticles {
-  ObjParticulasCarga() : ChargeParticles(kParticulasCarga) {}
-};
-struct ObjParticulasImrelCarga : ChargeParticles {
-  ObjParticulasImrelCarga() : ChargeParticles(kParticulasImrelCarga) {}
-};
-struct ObjParticulasDakroLyrCarga : ChargeParticles {
-  ObjParticulasDakroLyrCarga() : ChargeParticles(kParticulasDakroLyrCarga) {}
-};
-struct ObjParticulasDakroLyrnCarga : ChargeParticles {
-  ObjParticulasDakroLyrnCarga() : ChargeParticles(kParticulasDakroLyrnCarga) {}
-};
-struct ObjParticulasZorvannLyrCarga : ChargeParticles {
-  ObjParticulasZorvannLyrCarga() : ChargeParticles(kParticulasZorvannLyrCarga) {}
-};
+using ObjParticulasCarga = Defined<ChargeParticles, kParticulasCarga>;
+using ObjParticulasImrelCarga = Defined<ChargeParticles, kParticulasImrelCarga>;
+using ObjParticulasDakroLyrCarga = Defined<ChargeParticles, kParticulasDakroLyrCarga>;
+using ObjParticulasDakroLyrnCarga = Defined<ChargeParticles, kParticulasDakroLyrnCarga>;
+using ObjParticulasZorvannLyrCarga = Defined<ChargeParticles, kParticulasZorvannLyrCarga>;
 }  // namespace
 
 SKY_OBJECT(ObjParticulasCarga, {.name = "objParticulasCarga", .index = kObjParticulasCarga, .visible = false});

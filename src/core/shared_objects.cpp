@@ -1,5 +1,6 @@
 // The hit objects and the wall every stage uses.
 #include "asset_names.h"
+#include "defined.h"
 #include "core_objects.h"
 #include "projectiles.h"
 
@@ -11,12 +12,8 @@ namespace {
 constexpr int kHitboxSteps = 5;
 constexpr int kHeavyHitboxSteps = 10;
 
-struct ObjHitbox : TimedHitbox {
-  ObjHitbox() : TimedHitbox(kHitboxSteps) {}
-};
-struct ObjHitbox3 : TimedHitbox {
-  ObjHitbox3() : TimedHitbox(kHeavyHitboxSteps) {}
-};
+using ObjHitbox = Defined<TimedHitbox, kHitboxSteps>;
+using ObjHitbox3 = Defined<TimedHitbox, kHeavyHitboxSteps>;
 // Hitboxes that last until a fighter's handler destroys them, and the wall.
 struct ObjHitbox2 : Instance {};
 struct ObjHitbox4 : Instance {};

@@ -57,16 +57,22 @@ TEST_F(Stage2Scene, EveryPlayerProjectileLocksOnEitherOpponentBeamWhichStopsOnly
   }
 }
 
-TEST_F(Stage2Scene, ALockLeavesClashAloneWhileTheFormHoldsNoSpecial) {
-  player().special = 0;
-  sky::Instance& mine = spawn("objBang", airX(), airY());
-  spawn("objVeskRhenQoru2", airX(), airY());
-  player().special = 1;  // the projectile lives through its step
-  h.world().create(h.objectIndex("objVeskRhenQoru2"), airX(), airY());
-  player().special = 0;
-  (void)mine;
+// A beam that strikes the form in the step in which its locked beam still
+// touches the opponent beam: whatever order the handlers run in, the clash
+// stays over.
+TEST_F(Stage2Scene, ALockNeverUndoesAHitThatEndedTheClashInTheSameStep) {
+  player().clash = 1;
+  spawn("objImrelGun2", airX(), airY());
+  spawn("objVeskRhenQoru", airX(), airY());
+  h.step();
+  ASSERT_EQ(player().clash, 1);
+  spawn("objVeskRhenQoru", player().x, player().y);  // strikes from the left
+  h.step();
+  EXPECT_EQ(player().special, 0);
+  EXPECT_EQ(player().clash, 0);
   h.step();
   EXPECT_EQ(player().clash, 0);
+  EXPECT_EQ(h.count("objImrelGun2"), 0);
 }
 
 TEST_F(Stage2Scene, ASpecialOrBeamThatReachesAWallEndsAndFreesTheForm) {

@@ -1,5 +1,6 @@
 // Stage 1's player form, sPersonaje.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/hit_rules.h"
 #include "core/player_form.h"
 #include "stage01_objects.h"
@@ -79,10 +80,7 @@ const DamageTable kDakroHits = {
      .lethal = Lethal::Dead, .frameSpeed = 1.0 / 3, .destroys = Destroys::Every},
 };
 
-class Dakro : public PlayerForm {
- public:
-  Dakro() : PlayerForm(kDakro, kDakroHits) {}
-};
+using Dakro = Defined<PlayerForm, kDakro, kDakroHits>;
 
 }  // namespace
 

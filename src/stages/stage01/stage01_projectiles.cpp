@@ -1,6 +1,7 @@
 // Stage 1's projectiles: the player's energy blasts, specials and beams with
 // their trails, the opponent's energy blast and beams with their trails.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/core_objects.h"
 #include "core/projectiles.h"
 #include "stage01_objects.h"
@@ -17,15 +18,9 @@ const EnergyBlastDef kBulletDef{{kObjVeskQoru2}};
 const EnergyBlastDef kBullet1Def{{kObjVeskQoru}};
 const EnergyBlastDef kBullet2Def{{kObjQoru, kObjQoru2, kObjSpecial1, kObjSpecial2}};
 
-struct ObjBullet : EnergyBlast {
-  ObjBullet() : EnergyBlast(kBulletDef) {}
-};
-struct ObjBullet1 : EnergyBlast {
-  ObjBullet1() : EnergyBlast(kBullet1Def) {}
-};
-struct ObjBullet2 : EnergyBlast {
-  ObjBullet2() : EnergyBlast(kBullet2Def) {}
-};
+using ObjBullet = Defined<EnergyBlast, kBulletDef>;
+using ObjBullet1 = Defined<EnergyBlast, kBullet1Def>;
+using ObjBullet2 = Defined<EnergyBlast, kBullet2Def>;
 
 // The player's specials and beams.
 const std::vector<ObjectId> kOwners{kSPersonaje};
@@ -37,18 +32,10 @@ const PlayerProjectileDef kSpecial2Def{kOwners, kObjSpecialAura1, kVeskBeams, kE
 const PlayerProjectileDef kQoruDef{kOwners, kObjAura, kVeskBeams, kEnds, a::soundClash};
 const PlayerProjectileDef kQoru2Def{kOwners, kObjAura1, kVeskBeams, kEnds, a::soundClash};
 
-struct ObjSpecial1 : PlayerProjectile {
-  ObjSpecial1() : PlayerProjectile(kSpecial1Def) {}
-};
-struct ObjSpecial2 : PlayerProjectile {
-  ObjSpecial2() : PlayerProjectile(kSpecial2Def) {}
-};
-struct ObjQoru : PlayerProjectile {
-  ObjQoru() : PlayerProjectile(kQoruDef) {}
-};
-struct ObjQoru2 : PlayerProjectile {
-  ObjQoru2() : PlayerProjectile(kQoru2Def) {}
-};
+using ObjSpecial1 = Defined<PlayerProjectile, kSpecial1Def>;
+using ObjSpecial2 = Defined<PlayerProjectile, kSpecial2Def>;
+using ObjQoru = Defined<PlayerProjectile, kQoruDef>;
+using ObjQoru2 = Defined<PlayerProjectile, kQoru2Def>;
 
 // The opponent's beams.
 const std::vector<ObjectId> kPlayerProjectiles{kObjQoru, kObjQoru2, kObjSpecial1, kObjSpecial2};
@@ -56,12 +43,8 @@ const std::vector<ObjectId> kBeamEnds{kSPersonaje, kObjPared};
 const OpponentBeamDef kVeskQoruDef{kSPrueba, a::sEnemigoSpecial2, kObjVeskAura, kPlayerProjectiles, kBeamEnds};
 const OpponentBeamDef kVeskQoru2Def{kSPrueba, a::sEnemigoSpecial2, kObjVeskAura2, kPlayerProjectiles, kBeamEnds};
 
-struct ObjVeskQoru : OpponentBeam {
-  ObjVeskQoru() : OpponentBeam(kVeskQoruDef) {}
-};
-struct ObjVeskQoru2 : OpponentBeam {
-  ObjVeskQoru2() : OpponentBeam(kVeskQoru2Def) {}
-};
+using ObjVeskQoru = Defined<OpponentBeam, kVeskQoruDef>;
+using ObjVeskQoru2 = Defined<OpponentBeam, kVeskQoru2Def>;
 
 // Trail segments.
 const TrailDef kSpecialAuraDef{kObjSpecial1, true};
@@ -71,24 +54,12 @@ const TrailDef kAura1Def{kObjQoru2, false};
 const TrailDef kVeskAuraDef{kObjVeskQoru, true};
 const TrailDef kVeskAura2Def{kObjVeskQoru2, false};
 
-struct ObjSpecialAura : TrailSegment {
-  ObjSpecialAura() : TrailSegment(kSpecialAuraDef) {}
-};
-struct ObjSpecialAura1 : TrailSegment {
-  ObjSpecialAura1() : TrailSegment(kSpecialAura1Def) {}
-};
-struct ObjAura : TrailSegment {
-  ObjAura() : TrailSegment(kAuraDef) {}
-};
-struct ObjAura1 : TrailSegment {
-  ObjAura1() : TrailSegment(kAura1Def) {}
-};
-struct ObjVeskAura : TrailSegment {
-  ObjVeskAura() : TrailSegment(kVeskAuraDef) {}
-};
-struct ObjVeskAura2 : TrailSegment {
-  ObjVeskAura2() : TrailSegment(kVeskAura2Def) {}
-};
+using ObjSpecialAura = Defined<TrailSegment, kSpecialAuraDef>;
+using ObjSpecialAura1 = Defined<TrailSegment, kSpecialAura1Def>;
+using ObjAura = Defined<TrailSegment, kAuraDef>;
+using ObjAura1 = Defined<TrailSegment, kAura1Def>;
+using ObjVeskAura = Defined<TrailSegment, kVeskAuraDef>;
+using ObjVeskAura2 = Defined<TrailSegment, kVeskAura2Def>;
 
 }  // namespace
 

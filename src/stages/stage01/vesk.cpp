@@ -1,5 +1,6 @@
 // Stage 1's opponent, sPrueba.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/hit_rules.h"
 #include "core/opponent.h"
 #include "stage01_objects.h"
@@ -72,10 +73,7 @@ const DamageTable kVeskHits = {
     HitRow{.touched = kObjPared, .state = 2},
 };
 
-class Vesk : public Opponent {
- public:
-  Vesk() : Opponent(kVesk, kVeskHits) {}
-};
+using Vesk = Defined<Opponent, kVesk, kVeskHits>;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Stage 2's player form, objImrelLyr.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/hit_rules.h"
 #include "core/player_form.h"
 #include "stage02_objects.h"
@@ -94,10 +95,7 @@ const DamageTable kImrelLyrHits = {
      .lethal = Lethal::Dead, .frameSpeed = 1.0 / 3, .destroys = Destroys::Every},
 };
 
-class ImrelLyr : public PlayerForm {
- public:
-  ImrelLyr() : PlayerForm(kImrelLyr, kImrelLyrHits) {}
-};
+using ImrelLyr = Defined<PlayerForm, kImrelLyr, kImrelLyrHits>;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // and 17 the energy blasts); the opponent's energy blast, which stage 8's
 // opponent fires again, and its beams with their trails.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/core_objects.h"
 #include "core/projectiles.h"
 #include "stage02_objects.h"
@@ -27,15 +28,9 @@ const EnergyBlastDef kBullet2Def{{kObjVeskRhenQoru, kObjValdricSpecial1, stage12
 // The opponent's energy blast ends on any stage-2 special or beam.
 const EnergyBlastDef kVeskBulletDef{{kObjBang, kObjBang2, kObjImrelGun1, kObjImrelGun2}};
 
-struct ObjImrelBullet1 : EnergyBlast {
-  ObjImrelBullet1() : EnergyBlast(kBullet1Def) {}
-};
-struct ObjImrelBullet2 : EnergyBlast {
-  ObjImrelBullet2() : EnergyBlast(kBullet2Def) {}
-};
-struct ObjVeskBullet : EnergyBlast {
-  ObjVeskBullet() : EnergyBlast(kVeskBulletDef) {}
-};
+using ObjImrelBullet1 = Defined<EnergyBlast, kBullet1Def>;
+using ObjImrelBullet2 = Defined<EnergyBlast, kBullet2Def>;
+using ObjVeskBullet = Defined<EnergyBlast, kVeskBulletDef>;
 
 // The player's specials and beams act for objImrelLyr, or for objImrel2 in
 // stage 8. They lock with either stage-2 opponent beam, and with the stage-8
@@ -50,18 +45,10 @@ const PlayerProjectileDef kBang2Def{kOwners, kNoObject, kLeftLocks, kEnds, a::so
 const PlayerProjectileDef kGun1Def{kOwners, kObjImrelAura1, kRightLocks, kEnds, a::soundClash};
 const PlayerProjectileDef kGun2Def{kOwners, kObjImrelAura2, kLeftLocks, kEnds, a::soundClash};
 
-struct ObjBang : PlayerProjectile {
-  ObjBang() : PlayerProjectile(kBangDef) {}
-};
-struct ObjBang2 : PlayerProjectile {
-  ObjBang2() : PlayerProjectile(kBang2Def) {}
-};
-struct ObjImrelGun1 : PlayerProjectile {
-  ObjImrelGun1() : PlayerProjectile(kGun1Def) {}
-};
-struct ObjImrelGun2 : PlayerProjectile {
-  ObjImrelGun2() : PlayerProjectile(kGun2Def) {}
-};
+using ObjBang = Defined<PlayerProjectile, kBangDef>;
+using ObjBang2 = Defined<PlayerProjectile, kBang2Def>;
+using ObjImrelGun1 = Defined<PlayerProjectile, kGun1Def>;
+using ObjImrelGun2 = Defined<PlayerProjectile, kGun2Def>;
 
 // The opponent's beams lock only with the player projectile flying toward them.
 const std::vector<ObjectId> kBeamEnds{kObjImrelLyr, kObjPared};
@@ -70,12 +57,8 @@ const OpponentBeamDef kQoruDef{kObjVeskRhen, a::veskSpecial5, kObjVeskRhenAura1,
 const OpponentBeamDef kQoru2Def{kObjVeskRhen, a::veskSpecial5, kObjVeskRhenAura2,
                                 {kObjImrelGun1, kObjBang}, kBeamEnds};
 
-struct ObjVeskRhenQoru : OpponentBeam {
-  ObjVeskRhenQoru() : OpponentBeam(kQoruDef) {}
-};
-struct ObjVeskRhenQoru2 : OpponentBeam {
-  ObjVeskRhenQoru2() : OpponentBeam(kQoru2Def) {}
-};
+using ObjVeskRhenQoru = Defined<OpponentBeam, kQoruDef>;
+using ObjVeskRhenQoru2 = Defined<OpponentBeam, kQoru2Def>;
 
 // Trail segments.
 const TrailDef kImrelAura1Def{kObjImrelGun1, true};
@@ -83,18 +66,10 @@ const TrailDef kImrelAura2Def{kObjImrelGun2, false};
 const TrailDef kVeskRhenAura1Def{kObjVeskRhenQoru, true};
 const TrailDef kVeskRhenAura2Def{kObjVeskRhenQoru2, false};
 
-struct ObjImrelAura1 : TrailSegment {
-  ObjImrelAura1() : TrailSegment(kImrelAura1Def) {}
-};
-struct ObjImrelAura2 : TrailSegment {
-  ObjImrelAura2() : TrailSegment(kImrelAura2Def) {}
-};
-struct ObjVeskRhenAura1 : TrailSegment {
-  ObjVeskRhenAura1() : TrailSegment(kVeskRhenAura1Def) {}
-};
-struct ObjVeskRhenAura2 : TrailSegment {
-  ObjVeskRhenAura2() : TrailSegment(kVeskRhenAura2Def) {}
-};
+using ObjImrelAura1 = Defined<TrailSegment, kImrelAura1Def>;
+using ObjImrelAura2 = Defined<TrailSegment, kImrelAura2Def>;
+using ObjVeskRhenAura1 = Defined<TrailSegment, kVeskRhenAura1Def>;
+using ObjVeskRhenAura2 = Defined<TrailSegment, kVeskRhenAura2Def>;
 
 }  // namespace
 

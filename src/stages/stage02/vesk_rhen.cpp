@@ -1,5 +1,6 @@
 // Stage 2's opponent, objVeskRhen.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/hit_rules.h"
 #include "core/opponent.h"
 #include "stage02_objects.h"
@@ -89,10 +90,7 @@ const DamageTable kVeskRhenHits = {
     HitRow{.touched = kObjPared, .state = kMove},
 };
 
-class VeskRhen : public Opponent {
- public:
-  VeskRhen() : Opponent(kVeskRhen, kVeskRhenHits) {}
-};
+using VeskRhen = Defined<Opponent, kVeskRhen, kVeskRhenHits>;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // fighting objMordu, with its own beam fire pose and a clash camera that
 // frames the beams without the extra height.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
 #include "dakro_dov_sprites.h"
@@ -46,10 +47,7 @@ const DamageTable kDakroDovHits = playerFormHits(
      .opponentBlast = kObjMorduBullet,
      .beamTrails = {kObjDakroDovQoruAura1, kObjDakroDovQoruAura2}});
 
-class DakroDov : public PlayerForm {
- public:
-  DakroDov() : PlayerForm(kDakroDov, kDakroDovHits) {}
-};
+using DakroDov = Defined<PlayerForm, kDakroDov, kDakroDovHits>;
 
 }  // namespace
 

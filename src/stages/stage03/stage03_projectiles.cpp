@@ -4,6 +4,7 @@
 // Every special, beam and blast here meets only the oncoming beam of the
 // other side; those flying the same way pass through each other.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/core_objects.h"
 #include "core/projectiles.h"
 #include "stage03_objects.h"
@@ -28,15 +29,9 @@ const EnergyBlastDef kBullet2Def{{kObjMorduSpecial1, stage06::kObjQuellarSpecial
 const EnergyBlastDef kMorduBulletDef{
     {kObjDakroDovQoru1, kObjDakroDovQoru2, kObjDakroDovSpecial1, kObjDakroDovSpecial2}};
 
-struct ObjDakroDovBullet1 : EnergyBlast {
-  ObjDakroDovBullet1() : EnergyBlast(kBullet1Def) {}
-};
-struct ObjDakroDovBullet2 : EnergyBlast {
-  ObjDakroDovBullet2() : EnergyBlast(kBullet2Def) {}
-};
-struct ObjMorduBullet : EnergyBlast {
-  ObjMorduBullet() : EnergyBlast(kMorduBulletDef) {}
-};
+using ObjDakroDovBullet1 = Defined<EnergyBlast, kBullet1Def>;
+using ObjDakroDovBullet2 = Defined<EnergyBlast, kBullet2Def>;
+using ObjMorduBullet = Defined<EnergyBlast, kMorduBulletDef>;
 
 // The player form's specials and beams.
 const std::vector<ObjectId> kOwners{kObjDakroDov};
@@ -49,18 +44,10 @@ const PlayerProjectileDef kSpecial2Def{kOwners, kObjDakroDovSpecialAura2, kFromT
 const PlayerProjectileDef kQoru1Def{kOwners, kObjDakroDovQoruAura1, kFromTheRight, kEnds, a::soundClash};
 const PlayerProjectileDef kQoru2Def{kOwners, kObjDakroDovQoruAura2, kFromTheLeft, kEnds, a::soundClash};
 
-struct ObjDakroDovSpecial1 : PlayerProjectile {
-  ObjDakroDovSpecial1() : PlayerProjectile(kSpecial1Def) {}
-};
-struct ObjDakroDovSpecial2 : PlayerProjectile {
-  ObjDakroDovSpecial2() : PlayerProjectile(kSpecial2Def) {}
-};
-struct ObjDakroDovQoru1 : PlayerProjectile {
-  ObjDakroDovQoru1() : PlayerProjectile(kQoru1Def) {}
-};
-struct ObjDakroDovQoru2 : PlayerProjectile {
-  ObjDakroDovQoru2() : PlayerProjectile(kQoru2Def) {}
-};
+using ObjDakroDovSpecial1 = Defined<PlayerProjectile, kSpecial1Def>;
+using ObjDakroDovSpecial2 = Defined<PlayerProjectile, kSpecial2Def>;
+using ObjDakroDovQoru1 = Defined<PlayerProjectile, kQoru1Def>;
+using ObjDakroDovQoru2 = Defined<PlayerProjectile, kQoru2Def>;
 
 // The opponent's beams.
 const std::vector<ObjectId> kMeetsLeftward{kObjDakroDovQoru2, kObjDakroDovSpecial2};
@@ -69,12 +56,8 @@ const std::vector<ObjectId> kBeamEnds{kObjDakroDov, kObjPared};
 const OpponentBeamDef kMorduSpecial1Def{kObjMordu, a::sMorduSpecial, kNoObject, kMeetsLeftward, kBeamEnds};
 const OpponentBeamDef kMorduSpecial2Def{kObjMordu, a::sMorduSpecial, kNoObject, kMeetsRightward, kBeamEnds};
 
-struct ObjMorduSpecial1 : OpponentBeam {
-  ObjMorduSpecial1() : OpponentBeam(kMorduSpecial1Def) {}
-};
-struct ObjMorduSpecial2 : OpponentBeam {
-  ObjMorduSpecial2() : OpponentBeam(kMorduSpecial2Def) {}
-};
+using ObjMorduSpecial1 = Defined<OpponentBeam, kMorduSpecial1Def>;
+using ObjMorduSpecial2 = Defined<OpponentBeam, kMorduSpecial2Def>;
 
 // Trail segments.
 const TrailDef kSpecialAura1Def{kObjDakroDovSpecial1, true};
@@ -82,18 +65,10 @@ const TrailDef kSpecialAura2Def{kObjDakroDovSpecial2, false};
 const TrailDef kQoruAura1Def{kObjDakroDovQoru1, true};
 const TrailDef kQoruAura2Def{kObjDakroDovQoru2, false};
 
-struct ObjDakroDovSpecialAura1 : TrailSegment {
-  ObjDakroDovSpecialAura1() : TrailSegment(kSpecialAura1Def) {}
-};
-struct ObjDakroDovSpecialAura2 : TrailSegment {
-  ObjDakroDovSpecialAura2() : TrailSegment(kSpecialAura2Def) {}
-};
-struct ObjDakroDovQoruAura1 : TrailSegment {
-  ObjDakroDovQoruAura1() : TrailSegment(kQoruAura1Def) {}
-};
-struct ObjDakroDovQoruAura2 : TrailSegment {
-  ObjDakroDovQoruAura2() : TrailSegment(kQoruAura2Def) {}
-};
+using ObjDakroDovSpecialAura1 = Defined<TrailSegment, kSpecialAura1Def>;
+using ObjDakroDovSpecialAura2 = Defined<TrailSegment, kSpecialAura2Def>;
+using ObjDakroDovQoruAura1 = Defined<TrailSegment, kQoruAura1Def>;
+using ObjDakroDovQoruAura2 = Defined<TrailSegment, kQoruAura2Def>;
 
 }  // namespace
 
