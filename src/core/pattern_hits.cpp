@@ -71,21 +71,29 @@ HitRow opponentBlastHit(const OpponentHitsDef& d, ObjectId touched, double shift
 }
 }  // namespace
 
+std::vector<HitRow> formBlastRows(const PlayerHitsDef& d) {
+  return {formBlastHit(d, true), formBlastHit(d, false)};
+}
+
+std::vector<HitRow> formBlowRows(const PlayerHitsDef& d) {
+  const PlayerFormDef& f = d.form;
+  return {formBlowHit(d, fourthBlowUnguarded, f.states[PlayerState::Damage1]),
+          formBlowHit(d, otherBlowUnguarded, f.states[PlayerState::Damage]),
+          HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -d.blowDamage, .energy = 0.1,
+                 .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
+          HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -d.blowDamage,
+                 .energy = 0.1, .lethal = Lethal::Dead, .frameSpeed = kStunFrameSpeed,
+                 .destroys = Destroys::Every}};
+}
+
 DamageTable playerFormHits(const PlayerHitsDef& d) {
   const PlayerFormDef& f = d.form;
   const ObjectPair& theirs = f.opponent.beam;
-  return DamageTable(std::vector<HitRow>{
+  std::vector<HitRow> rows{
       formBeamHit(d, theirs.left, false, kSmallBeamBurst, f.beams.right, d.beamTrails.right),
-      formBeamHit(d, theirs.right, true, kBeamBurst, f.beams.left, d.beamTrails.left),
-      formBlastHit(d, true),
-      formBlastHit(d, false),
-      formBlowHit(d, fourthBlowUnguarded, f.states[PlayerState::Damage1]),
-      formBlowHit(d, otherBlowUnguarded, f.states[PlayerState::Damage]),
-      HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -d.blowDamage, .energy = 0.1,
-             .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
-      HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -d.blowDamage, .energy = 0.1,
-             .lethal = Lethal::Dead, .frameSpeed = kStunFrameSpeed, .destroys = Destroys::Every},
-  });
+      formBeamHit(d, theirs.right, true, kBeamBurst, f.beams.left, d.beamTrails.left)};
+  for (auto part : {formBlastRows(d), formBlowRows(d)}) rows.insert(rows.end(), part.begin(), part.end());
+  return DamageTable(std::move(rows));
 }
 
 DamageTable opponentHits(const OpponentHitsDef& d) {

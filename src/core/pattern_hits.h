@@ -31,6 +31,10 @@ struct OpponentHitsDef {
 // flying right (lethal: the result banner), its blast (guarded or not) and
 // its blows (fourth blow, other blows, guarded, opponent stunned).
 DamageTable playerFormHits(const PlayerHitsDef& def);
+// Parts of it, for a form whose beam hits differ: the opponent's blast
+// (guarded, then not) and its blows.
+std::vector<HitRow> formBlastRows(const PlayerHitsDef& def);
+std::vector<HitRow> formBlowRows(const PlayerHitsDef& def);
 
 // The opponent's rows: the form's beams and specials, its blasts, its
 // hitbox (by the blow table) and the wall.

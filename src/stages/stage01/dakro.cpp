@@ -1,7 +1,7 @@
 // Stage 1's player form, sPersonaje.
 #include "asset_names.h"
 #include "core/defined.h"
-#include "core/hit_rules.h"
+#include "core/pattern_hits.h"
 #include "core/player_form.h"
 #include "stage01_objects.h"
 
@@ -51,34 +51,8 @@ const PlayerFormDef kDakro = {
                .beam = a::soundQoru},
 };
 
-const core::Burst kSpark{0.6, kYellow};
-
-const DamageTable kDakroHits = {
-    HitRow{.touched = kObjVeskQoru2, .health = -20, .sets = beamKnockback,
-     .timers = {{2, 10}, {6, 20}}, .state = 29, .sprite = a::sPersonajeDamage5,
-     .stops = {a::soundClash, a::soundAura, a::soundQoru, a::soundQoruCharge},
-     .explosion = {10, kPurple}, .plays = {a::soundQoruExplotion},
-     .destroys = Destroys::Every, .destroyEvery = {kObjQoru, kObjAura}},
-    HitRow{.touched = kObjVeskQoru, .health = -20, .lethal = Lethal::Banner, .sets = beamKnockback,
-     .timers = {{2, 10}, {6, 20}}, .state = 29, .sprite = a::sPersonajeDamage5,
-     .stops = {a::soundClash, a::soundAura, a::soundQoru, a::soundQoruCharge},
-     .explosion = {15, kPurple}, .plays = {a::soundQoruExplotion},
-     .destroys = Destroys::Every, .destroyEvery = {kObjQoru2, kObjAura1}},
-    HitRow{.touched = kObjBullet2, .when = guarding, .health = -0.3, .pushAway = 1.5,
-     .stops = {a::soundAura, a::soundQoru, a::soundQoruCharge}, .explosion = kSpark,
-     .plays = {a::soundKiExplotion}, .destroys = Destroys::That},
-    HitRow{.touched = kObjBullet2, .when = notGuarding, .health = -1, .sprite = a::sPersonajeDamage4,
-     .pushAway = 1.5, .stops = {a::soundAura, a::soundQoru, a::soundQoruCharge},
-     .explosion = kSpark, .plays = {a::soundKiExplotion}, .destroys = Destroys::That},
-    HitRow{.touched = kObjHitbox2, .when = fourthBlowUnguarded, .health = -0.5, .lethal = Lethal::Dead,
-     .timers = {{6, 8}}, .state = 29, .plays = {a::sPunch, a::sPunch}, .destroys = Destroys::Every},
-    HitRow{.touched = kObjHitbox2, .when = otherBlowUnguarded, .health = -0.5, .lethal = Lethal::Dead,
-     .timers = {{6, 8}}, .state = 28, .plays = {a::sPunch, a::sPunch}, .destroys = Destroys::Every},
-    HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -0.5, .energy = 0.1,
-     .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
-    HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -0.5, .energy = 0.1,
-     .lethal = Lethal::Dead, .frameSpeed = 1.0 / 3, .destroys = Destroys::Every},
-};
+const DamageTable kDakroHits = playerFormHits(
+    {.form = kDakro, .opponentBlast = kObjBullet2, .beamTrails = {kObjAura, kObjAura1}});
 
 using Dakro = Defined<PlayerForm, kDakro, kDakroHits>;
 

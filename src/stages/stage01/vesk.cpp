@@ -1,7 +1,7 @@
 // Stage 1's opponent, sPrueba.
 #include "asset_names.h"
 #include "core/defined.h"
-#include "core/hit_rules.h"
+#include "core/pattern_hits.h"
 #include "core/opponent.h"
 #include "stage01_objects.h"
 
@@ -45,33 +45,9 @@ const OpponentDef kVesk = {
               {nullptr, nullptr, 8, 32}},
 };
 
-const std::vector<const char*> kBeamSounds = {a::soundClash, a::soundVeskAura, a::soundVeskQoru,
-                                              a::soundVeskQoruCharge};
-
-HitRow beamHit(ObjectId touched, double health, ObjectId ownBeam, ObjectId ownTrail) {
-  return HitRow{.touched = touched, .health = health, .timers = {{2, 30}}, .state = 7,
-          .stops = kBeamSounds, .explosion = {15, kCyan}, .plays = {a::soundQoruExplotion},
-          .destroys = Destroys::Every, .destroyEvery = {ownTrail, ownBeam}};
-}
-
-HitRow blastHit(ObjectId touched, double shift) {
-  return HitRow{.touched = touched, .health = -1.3, .timers = {{2, 5.3}}, .state = 8, .unlessState = 13,
-          .sprite = a::sEnemigoDamage3, .shift = shift, .stops = kBeamSounds,
-          .explosion = {0.6, kYellow}, .plays = {a::soundKiExplotion}, .destroys = Destroys::That};
-}
-
-const DamageTable kVeskHits = {
-    beamHit(kObjQoru, -25, kObjVeskQoru2, kObjVeskAura2),
-    beamHit(kObjQoru2, -25, kObjVeskQoru, kObjVeskAura),
-    beamHit(kObjSpecial1, -18, kObjVeskQoru2, kObjVeskAura2),
-    beamHit(kObjSpecial2, -18, kObjVeskQoru, kObjVeskAura),
-    blastHit(kObjBullet, 1.5),
-    blastHit(kObjBullet1, -1.5),
-    HitRow{.touched = kObjHitbox, .health = -0.2, .energy = 0.1,
-     .stops = {a::soundVeskAura, a::soundVeskQoru, a::soundVeskQoruCharge}, .plays = {a::sPunch},
-     .destroys = Destroys::Every, .after = landBlow},
-    HitRow{.touched = kObjPared, .state = 2},
-};
+const DamageTable kVeskHits = opponentHits({.opponent = kVesk,
+                                            .playerBlasts = {kObjBullet, kObjBullet1},
+                                            .beamTrails = {kObjVeskAura, kObjVeskAura2}});
 
 using Vesk = Defined<Opponent, kVesk, kVeskHits>;
 

@@ -2,6 +2,7 @@
 #include "asset_names.h"
 #include "core/defined.h"
 #include "core/hit_rules.h"
+#include "core/pattern_hits.h"
 #include "core/player_form.h"
 #include "stage02_objects.h"
 
@@ -64,12 +65,11 @@ const PlayerFormDef kImrelLyr = {
 
 const std::vector<const char*> kBeamHitStops = {a::soundClash, a::soundAura, a::soundQoru,
                                                 a::soundQoruCharge};
-const std::vector<const char*> kBlastHitStops = {a::soundAura, a::soundQoru, a::soundQoruCharge};
-const core::Burst kSpark{0.6, kYellow};
 
 // A beam from the right may end the fight with the advert timer armed; one
 // from the left shows the result banner at once and still ends in Damage1.
-const DamageTable kImrelLyrHits = {
+std::vector<HitRow> beamRows() {
+  return {
     HitRow{.touched = kObjVeskRhenQoru2, .health = -20, .sets = beamKnockback,
      .timers = {{2, 10}, {6, 20}}, .state = kDamage1, .sprite = a::imrelLyrDamage4,
      .stops = kBeamHitStops, .explosion = {10, kPurple}, .plays = {a::soundQoruExplotion},
@@ -79,21 +79,19 @@ const DamageTable kImrelLyrHits = {
      .timers = {{2, 10}, {6, 20}}, .state = kDamage1, .sprite = a::imrelLyrDamage4,
      .stops = kBeamHitStops, .explosion = {15, kPurple}, .plays = {a::soundQoruExplotion},
      .destroys = Destroys::Every, .destroyEvery = {kObjBang2, kObjImrelGun2, kObjImrelAura2}},
-    HitRow{.touched = kObjVeskBullet, .when = guarding, .health = -0.3, .pushAway = 1.5,
-     .stops = kBlastHitStops, .explosion = kSpark, .plays = {a::soundKiExplotion},
-     .destroys = Destroys::That},
-    HitRow{.touched = kObjVeskBullet, .when = notGuarding, .health = -1, .sprite = a::imrelLyrDamage4,
-     .pushAway = 1.5, .stops = kBlastHitStops, .explosion = kSpark, .plays = {a::soundKiExplotion},
-     .destroys = Destroys::That},
-    HitRow{.touched = kObjHitbox2, .when = fourthBlowUnguarded, .health = -0.5, .lethal = Lethal::Dead,
-     .timers = {{6, 8}}, .state = kDamage1, .plays = {a::sPunch, a::sPunch}, .destroys = Destroys::Every},
-    HitRow{.touched = kObjHitbox2, .when = otherBlowUnguarded, .health = -0.5, .lethal = Lethal::Dead,
-     .timers = {{6, 8}}, .state = kDamage, .plays = {a::sPunch, a::sPunch}, .destroys = Destroys::Every},
-    HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -0.5, .energy = 0.1,
-     .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
-    HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -0.5, .energy = 0.1,
-     .lethal = Lethal::Dead, .frameSpeed = 1.0 / 3, .destroys = Destroys::Every},
-};
+  };
+}
+
+const PlayerHitsDef kHitsDef{.form = kImrelLyr, .opponentBlast = kObjVeskBullet};
+
+DamageTable imrelLyrHits() {
+  std::vector<HitRow> rows = beamRows();
+  for (auto part : {formBlastRows(kHitsDef), formBlowRows(kHitsDef)})
+    rows.insert(rows.end(), part.begin(), part.end());
+  return DamageTable(std::move(rows));
+}
+
+const DamageTable kImrelLyrHits = imrelLyrHits();
 
 using ImrelLyr = Defined<PlayerForm, kImrelLyr, kImrelLyrHits>;
 
