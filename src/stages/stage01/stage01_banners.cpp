@@ -1,5 +1,6 @@
 // Stage 1's start banner objStart1 and result banner objEnd1.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/result_banner.h"
 #include "core/start_banner.h"
 #include "stage01_objects.h"
@@ -19,12 +20,8 @@ const core::StartBannerDef kStart = {.playerForm = kSPersonaje, .normalState = k
 const core::ResultBannerDef kEnd = {.playerForm = kSPersonaje, .opponent = kSPrueba,
                                     .win = a::sWin, .lose = a::sLose};
 
-struct ObjStart1 : core::StartBanner {
-  ObjStart1() : StartBanner(kStart) {}
-};
-struct ObjEnd1 : core::ResultBanner {
-  ObjEnd1() : ResultBanner(kEnd) {}
-};
+using ObjStart1 = core::Defined<core::StartBanner, kStart>;
+using ObjEnd1 = core::Defined<core::ResultBanner, kEnd>;
 
 }  // namespace
 

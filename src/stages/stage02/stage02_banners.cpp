@@ -1,5 +1,6 @@
 // Stage 2's start banner objStart2 and result banner objEnd2.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/result_banner.h"
 #include "core/start_banner.h"
 #include "stage02_objects.h"
@@ -19,12 +20,8 @@ const core::StartBannerDef kStart = {.playerForm = kObjImrelLyr, .normalState = 
 const core::ResultBannerDef kEnd = {.playerForm = kObjImrelLyr, .opponent = kObjVeskRhen,
                                     .win = a::sWin, .lose = a::sLose};
 
-struct ObjStart2 : core::StartBanner {
-  ObjStart2() : StartBanner(kStart) {}
-};
-struct ObjEnd2 : core::ResultBanner {
-  ObjEnd2() : ResultBanner(kEnd) {}
-};
+using ObjStart2 = core::Defined<core::StartBanner, kStart>;
+using ObjEnd2 = core::Defined<core::ResultBanner, kEnd>;
 
 }  // namespace
 

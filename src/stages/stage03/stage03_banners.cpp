@@ -1,5 +1,6 @@
 // Stage 3's start banner objStart3 and result banner objEnd3.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/result_banner.h"
 #include "core/start_banner.h"
 #include "stage03_objects.h"
@@ -19,12 +20,8 @@ const core::StartBannerDef kStart = {.playerForm = kObjDakroDov, .normalState = 
 const core::ResultBannerDef kEnd = {.playerForm = kObjDakroDov, .opponent = kObjMordu,
                                     .win = a::sWin, .lose = a::sLose};
 
-struct ObjStart3 : core::StartBanner {
-  ObjStart3() : StartBanner(kStart) {}
-};
-struct ObjEnd3 : core::ResultBanner {
-  ObjEnd3() : ResultBanner(kEnd) {}
-};
+using ObjStart3 = core::Defined<core::StartBanner, kStart>;
+using ObjEnd3 = core::Defined<core::ResultBanner, kEnd>;
 
 }  // namespace
 
