@@ -1,0 +1,105 @@
+// Each built stage chosen from the stage select and fought to the end: a
+// player who flies in and punches wins, one who flies in and never strikes
+// loses; either way the result banner leads back to Menu3.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/fighter.h"
+#include "menus/menu_support.h"
+
+namespace skystages {
+namespace {
+
+using skymenu::clickOn;
+using skymenu::GameHarness;
+using skymenu::pressAt;
+using skymenu::spotOf;
+namespace key = sky::key;
+
+constexpr int kFightLimit = 30000;  // steps
+constexpr double kNear = 25;         // px: close enough to stop flying in
+
+struct StageCase {
+  const char* name;
+  int nextPresses;  // releases of the next arrow from the first card
+  const char* room;
+  const char* form;
+  const char* opponent;
+  const char* resultBanner;
+};
+
+const StageCase kStages[] = {
+    {"Stage1", 3, "StageVesk1", "sPersonaje", "sPrueba", "objEnd1"},
+    {"Stage2", 4, "StageVesk2", "objImrelLyr", "objVeskRhen", "objEnd2"},
+    {"Stage3", 0, "StageMordu3", "objDakroDov", "objMordu", "objEnd3"},
+};
+
+class CarouselFight : public ::testing::TestWithParam<StageCase> {
+ protected:
+  CarouselFight() : h("Menu3") {}
+
+  void chooseStage() {
+    for (int i = 0; i < GetParam().nextPresses; ++i) clickOn(h, "objBoton9");
+    pressAt(h, spotOf(h, "objMisiones"));
+    h.touchUp(0);
+    h.step();
+    ASSERT_EQ(h.world().roomName(), GetParam().room);
+  }
+  sky::core::Fighter& fighter(const char* object) {
+    return *h.first<sky::core::Fighter>(object);
+  }
+  // Flies at the opponent until a result banner shows, punching every other step when `strikes`.
+  void fight(bool strikes) {
+    const StageCase& c = GetParam();
+    for (int i = 0; i < kFightLimit && h.count(c.resultBanner) == 0; ++i) {
+      const double dx = fighter(c.opponent).x - fighter(c.form).x;
+      const double dy = fighter(c.opponent).y - fighter(c.form).y;
+      flyToward(dx, key::A, key::D);
+      flyToward(dy, key::W, key::S);
+      if (strikes && i % 2 == 0) h.down(key::F);
+      else h.up(key::F);
+      h.step();
+    }
+  }
+  void flyToward(double d, int back, int forward) {
+    h.up(back);
+    h.up(forward);
+    if (d > kNear) h.down(forward);
+    if (d < -kNear) h.down(back);
+  }
+  std::string bannerSprite() {
+    sky::Instance* end = h.first(GetParam().resultBanner);
+    return end ? h.spriteName(*end) : "no banner";
+  }
+  void expectBackInMenu3() {
+    h.clearEvents();
+    h.step(5 * sky::kRoomSpeed + 1);
+    EXPECT_TRUE(h.sawEvent("room Menu3"));
+    EXPECT_TRUE(h.sawEvent("ads_show_interstitial"));
+  }
+
+  GameHarness h;
+};
+
+TEST_P(CarouselFight, APlayerWhoPunchesWins) {
+  chooseStage();
+  fight(true);
+  EXPECT_EQ(bannerSprite(), "sWin");
+  EXPECT_LE(fighter(GetParam().opponent).vida, 0);
+  expectBackInMenu3();
+}
+
+TEST_P(CarouselFight, APlayerWhoNeverStrikesLoses) {
+  chooseStage();
+  fight(false);
+  EXPECT_EQ(bannerSprite(), "sLose");
+  EXPECT_LE(fighter(GetParam().form).vida, 0);
+  expectBackInMenu3();
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltStages, CarouselFight, ::testing::ValuesIn(kStages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace skystages
