@@ -1,6 +1,7 @@
 // Each built stage chosen from the stage select and fought to the end: a
 // player who flies in and punches wins, one who flies in and never strikes
-// loses; either way the result banner leads back to Menu3.
+// loses; either way the result banner leads back to Menu3. The exit key
+// leaves for Menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,6 +97,17 @@ TEST_P(CarouselFight, APlayerWhoNeverStrikesLoses) {
   EXPECT_EQ(bannerSprite(), "sLose");
   EXPECT_LE(fighter(GetParam().form).vida, 0);
   expectBackInMenu3();
+}
+
+TEST_P(CarouselFight, TheExitKeyRequestsTheShowAndGoesToMenu) {
+  chooseStage();
+  h.step(99);  // the start banner
+  h.clearEvents();
+  h.down(key::Escape);
+  h.step();
+  EXPECT_EQ(h.world().roomName(), "Menu");
+  EXPECT_EQ(h.countEvents("ads_show_interstitial"), 1);
+  EXPECT_TRUE(h.sawEvent("stop_all"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltStages, CarouselFight, ::testing::ValuesIn(kStages),
