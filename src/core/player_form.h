@@ -58,10 +58,23 @@ class PlayerForm : public Fighter, public HitVictim {
   bool movement();
   bool startingPresses();
   void specialKeys();
-  void specialPressed();
-  void specialReleased();
-  void beamPressed();
-  void beamReleased();
+  // The special (C) and the beam (V): one routine over what sets them apart.
+  struct ChargedAttack {
+    const ObjectPair& own;
+    bool (PlayerForm::*blockedBy)() const;  // the other kind is flying
+    const char* chargeSound;
+    const char* holdPose;
+    const char* firePose;
+    int poseTimer;
+    int poseSteps;
+    double cost, level, push;
+    bool flightNeedsOwn;  // a release keeps the flight only while an own projectile exists
+    void (PlayerForm::*fire)();
+  };
+  ChargedAttack specialAttack() const;
+  ChargedAttack beamAttack() const;
+  void holdPressed(const ChargedAttack& a);
+  void holdReleased(const ChargedAttack& a);
   void fireSpecial();
   void fireBeam();
   void fireProjectile(const ObjectPair& pair, double cost);

@@ -9,54 +9,50 @@ using namespace player_timer;
 
 void PlayerForm::specialKeys() {
   const Input& in = world().input();
-  if (in.pressed(key::C)) specialPressed();
-  if (in.released(key::C)) specialReleased();
-  if (in.pressed(key::V)) beamPressed();
-  if (in.released(key::V)) beamReleased();
+  const ChargedAttack special = specialAttack(), beam = beamAttack();
+  if (in.pressed(key::C)) holdPressed(special);
+  if (in.released(key::C)) holdReleased(special);
+  if (in.pressed(key::V)) holdPressed(beam);
+  if (in.released(key::V)) holdReleased(beam);
 }
 
-void PlayerForm::specialPressed() {
-  if (thrown || death || ownBeamExists()) return;
-  if (!clash) playOnce(world(), snd(def_.sounds.specialCharge));
+PlayerForm::ChargedAttack PlayerForm::specialAttack() const {
+  return {def_.specials, &PlayerForm::ownBeamExists, def_.sounds.specialCharge,
+          def_.sprites.specialHold1, def_.sprites.specialFire, kSpecialPose, def_.specialPoseSteps,
+          def_.specialCost, def_.specialLevel, def_.specialPush, def_.specialFlightNeedsSpecial,
+          &PlayerForm::fireSpecial};
+}
+
+PlayerForm::ChargedAttack PlayerForm::beamAttack() const {
+  return {def_.beams, &PlayerForm::ownSpecialExists, def_.sounds.beamCharge,
+          def_.sprites.beamHold1, def_.sprites.beamFire, kBeamPose, def_.beamPoseSteps,
+          def_.beamCost, def_.beamLevel, def_.beamPush, false, &PlayerForm::fireBeam};
+}
+
+// A press starts a hold (or pushes back in a clash), unless the other kind flies.
+void PlayerForm::holdPressed(const ChargedAttack& a) {
+  if (thrown || death || (this->*a.blockedBy)()) return;
+  if (!clash) playOnce(world(), snd(a.chargeSound));
   if (!special) {
     special = 1;
     hspeed = vspeed = 0;
-    show(def_.sprites.specialHold1);
-    setTimer(kSpecialPose, def_.specialPoseSteps);
+    show(a.holdPose);
+    setTimer(a.poseTimer, a.poseSteps);
   }
-  if (clash) clashPush(def_.specials, def_.specialPush);
+  if (clash) clashPush(a.own, a.push);
 }
 
-void PlayerForm::beamPressed() {
-  if (thrown || death || ownSpecialExists()) return;
-  if (!clash) playOnce(world(), snd(def_.sounds.beamCharge));
-  if (!special) {
-    special = 1;
-    hspeed = vspeed = 0;
-    show(def_.sprites.beamHold1);
-    setTimer(kBeamPose, def_.beamPoseSteps);
-  }
-  if (clash) clashPush(def_.beams, def_.beamPush);
-}
-
-void PlayerForm::specialReleased() {
-  if (!ownBeamExists()) {
-    if (ge(maxPower, def_.specialCost) && ge(specialPower, def_.specialLevel) && special)
-      fireSpecial();
-    bool flies = shows(def_.sprites.specialFire) && (!def_.specialFlightNeedsSpecial || ownSpecialExists());
+// A release fires with enough energy and charge, and otherwise cancels the
+// hold; a flying projectile keeps the form rooted while it shows the fire pose.
+void PlayerForm::holdReleased(const ChargedAttack& a) {
+  if (!(this->*a.blockedBy)()) {
+    if (ge(maxPower, a.cost) && ge(specialPower, a.level) && special) (this->*a.fire)();
+    bool flies = shows(a.firePose) &&
+                 (!a.flightNeedsOwn || world().exists(a.own.right) || world().exists(a.own.left));
     if (!flies) special = 0;
     specialPower = 0;
   }
-  world().audio().stop(snd(def_.sounds.specialCharge));
-}
-
-void PlayerForm::beamReleased() {
-  if (!ownSpecialExists()) {
-    if (ge(maxPower, def_.beamCost) && ge(specialPower, def_.beamLevel) && special) fireBeam();
-    if (!shows(def_.sprites.beamFire)) special = 0;
-    specialPower = 0;
-  }
-  world().audio().stop(snd(def_.sounds.beamCharge));
+  world().audio().stop(snd(a.chargeSound));
 }
 
 void PlayerForm::fireSpecial() {

@@ -89,7 +89,9 @@ TEST_P(TouchKeyActions, ActLikeTheirKeys) {
   form().y = 1000;
   h.touchDown(1, c.left + c.size / 2, c.top + c.size / 2);
   h.step();
-  if (c.state >= 0) EXPECT_EQ(form().state, c.state) << c.name;
+  if (c.state >= 0) {
+    EXPECT_EQ(form().state, c.state) << c.name;
+  }
   EXPECT_DOUBLE_EQ(form().hspeed, c.hspeed) << c.name;
   EXPECT_DOUBLE_EQ(form().vspeed, c.vspeed) << c.name;
 }

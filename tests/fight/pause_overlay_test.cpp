@@ -25,7 +25,9 @@ TEST_F(FightPause, KeyNineteenOpensOneOverlayThatDeactivatesEveryOtherInstance) 
   EXPECT_EQ(overlays(), 1);
   EXPECT_TRUE(h.sawEvent("pause_all"));
   for (sky::Instance* i : h.world().instances())
-    if (i->objectName() != "objControl") EXPECT_FALSE(i->isActive()) << i->objectName();
+    if (i->objectName() != "objControl") {
+      EXPECT_FALSE(i->isActive()) << i->objectName();
+    }
   EXPECT_TRUE(h.first("objControl")->visible);
   EXPECT_EQ(h.canvas.liveSurfaces(), 1);
 }

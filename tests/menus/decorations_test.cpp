@@ -22,7 +22,9 @@ TEST(MenuDecorations, TheCometPlaysOnceThenLoopsFromFrameThirteenMirroredAndWide
       ++loops;
       EXPECT_NEAR(comet.frame, 13 + 1.0 / 3, 1e-9) << "step " << 31 + s;
     }
-    if (loops > 0) EXPECT_GE(comet.frame, 13);
+    if (loops > 0) {
+      EXPECT_GE(comet.frame, 13);
+    }
     EXPECT_LT(comet.frame, 20);
     last = comet.frame;
   }

@@ -202,7 +202,9 @@ TEST_F(ImrelLyrHits, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
     EXPECT_NEAR(p.maxPower, c.energy, 1e-9) << label;
     EXPECT_EQ(p.state, c.state) << label;
     EXPECT_EQ(g.count("objHitbox2"), 0) << label;
-    if (c.state != st::kNormal) EXPECT_EQ(p.timer(6), 8) << label;
+    if (c.state != st::kNormal) {
+      EXPECT_EQ(p.timer(6), 8) << label;
+    }
   }
 }
 

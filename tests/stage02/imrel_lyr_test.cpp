@@ -40,7 +40,9 @@ TEST_F(ImrelLyrForm, TheEntranceJumpsBackToFrame11FromItsLastFrame) {
       jumpedBack = true;
       EXPECT_NEAR(p.frame, 11.4, 1e-9);  // set to 11, then one step of 0.4
     }
-    if (reachedEnd) EXPECT_GE(p.frame, 11) << "step " << i + 1;
+    if (reachedEnd) {
+      EXPECT_GE(p.frame, 11) << "step " << i + 1;
+    }
     EXPECT_DOUBLE_EQ(p.frameSpeed, 0.4);
     EXPECT_EQ(p.state, st::kEntrance);
   }
@@ -178,7 +180,9 @@ TEST_F(ImrelLyrForm, ACReleaseFiresFromLevel50AndTwentyEnergyElseEndsTheHold) {
     EXPECT_EQ(p.special, c.fires ? 1 : 0) << label;
     EXPECT_DOUBLE_EQ(p.specialPower, 0) << label;
     EXPECT_DOUBLE_EQ(p.maxPower, c.fires ? c.energy - 20 : c.energy) << label;
-    if (c.steps >= 20) EXPECT_EQ(g.spriteName(p), "imrelLyrSpecial") << label;
+    if (c.steps >= 20) {
+      EXPECT_EQ(g.spriteName(p), "imrelLyrSpecial") << label;
+    }
   }
 }
 

@@ -154,7 +154,9 @@ TEST_F(Mordu, APlayerBlastCosts1AndStunsUnlessItFires) {
     h.step();
     EXPECT_DOUBLE_EQ(mordu().vida, 49);
     EXPECT_EQ(mordu().state, c.stateAfter);
-    if (c.stateAfter == 8) EXPECT_EQ(mordu().timer(2), 5);
+    if (c.stateAfter == 8) {
+      EXPECT_EQ(mordu().timer(2), 5);
+    }
     EXPECT_DOUBLE_EQ(mordu().x, x + c.shift);
     EXPECT_TRUE(shows(mordu(), "sMorduDamage3"));
     EXPECT_FALSE(alive(blastId));

@@ -71,7 +71,9 @@ TEST(StageMordu3Soak, RandomPlayStaysFinite) {
       ASSERT_TRUE(finite(*m) && std::isfinite(m->vida) && std::isfinite(m->maxPower)) << step;
       for (const char* o : {"objDakroDovQoru1", "objDakroDovQoru2", "objMorduSpecial1", "objMorduSpecial2",
                             "objMorduBullet", "objDakroDovBullet1", "objDakroDovBullet2"})
-        if (Instance* i = h.first(o)) ASSERT_TRUE(finite(*i)) << o << " " << step;
+        if (Instance* i = h.first(o)) {
+          ASSERT_TRUE(finite(*i)) << o << " " << step;
+        }
     }
   }
 }
