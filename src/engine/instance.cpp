@@ -29,17 +29,6 @@ int Instance::frameCount() const {
   return sprite >= 0 && sprite < a.spriteCount() ? a.spriteInfo(sprite).frames : 0;
 }
 
-void Instance::setTimer(int index, double count) {
-  if (index < 0 || index >= kTimerCount) return;
-  double steps = std::floor(count + kEpsilon);  // 1.4 -> 1, 5.3 -> 5, 2.9999999 -> 3
-  timers_[index] = steps >= 1 ? static_cast<int>(steps) : 0;
-}
-
-int Instance::timer(int index) const {
-  if (index < 0 || index >= kTimerCount || timers_[index] <= 0) return -1;
-  return timers_[index];
-}
-
 void Instance::destroy() {
   destroyed_ = true;
   timers_.fill(0);
