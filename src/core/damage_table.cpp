@@ -41,6 +41,7 @@ void applyDestroy(const HitRow& r, HitContext& c) {
 bool DamageTable::apply(HitContext& c, HitVictim& victim) const {
   for (const HitRow& r : rows_) {
     if (r.touched != c.hitter.object() || (r.when && !r.when(c))) continue;
+    if (r.before) r.before(c);
     c.victim.vida += r.health;
     c.victim.maxPower += r.energy;
     bool lethal = r.lethal != Lethal::None && le(c.victim.vida, 0);

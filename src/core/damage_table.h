@@ -51,6 +51,7 @@ constexpr int kKeepState = -1000;
 struct HitRow {
   ObjectId touched = kNoObject;
   HitTest when = nullptr;  // nullptr: always
+  HitHook before = nullptr;  // odd rows: runs first, before the health changes
   double health = 0, energy = 0;
   Lethal lethal = Lethal::None;
   HitHook sets = nullptr;         // flags the row sets (thrown, special, clash, ...)

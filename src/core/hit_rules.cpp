@@ -1,5 +1,7 @@
 #include "hit_rules.h"
 
+#include "asset_names.h"
+#include "fight_rules.h"
 #include "opponent.h"
 #include "player_form.h"
 
@@ -39,6 +41,22 @@ void armAdvertIfLethal(HitContext& c) {
   if (!le(p.vida, 0)) return;
   p.death = 1;
   p.setTimer(player_timer::kAdvert, 5 * kRoomSpeed);
+}
+
+void createHitMark(HitContext& c, ObjectId mark) {
+  constexpr double kMarkX = -3;
+  Ref<> m = c.victim.world().create(mark, c.victim.x + kMarkX, c.victim.y);
+  if (c.attacker && toRight(c.victim, *c.attacker)) m.with([](Instance& i) { i.xscale = -1; });
+  if (auto* p = dynamic_cast<PlayerForm*>(&c.victim)) p->b = m.id();
+}
+
+void deadOrKiExplosion(HitContext& c) {
+  PlayerForm& p = form(c);
+  if (le(p.vida, 0)) {
+    p.enter(PlayerState::Dead);
+    return;
+  }
+  playOnce(p.world(), p.snd(asset::soundKiExplotion));
 }
 
 }  // namespace sky::core

@@ -23,5 +23,15 @@ void landBlow(HitContext& c);
 // `death` and arms its advert timer (the advert loader, then Menu3) for
 // five seconds; any other blow does nothing here.
 void armAdvertIfLethal(HitContext& c);
+// Creates the hit animation `mark` a little left of the victim, mirrored
+// when the attacker is to its right; a player form keeps its id in `b`.
+void createHitMark(HitContext& c, ObjectId mark);
+template <ObjectId Mark>
+void markHit(HitContext& c) {
+  createHitMark(c, Mark);
+}
+// A blast that has left the player form's health at or below 0 puts it in
+// Dead at once, silently; any other blast plays the ki explosion.
+void deadOrKiExplosion(HitContext& c);
 
 }  // namespace sky::core

@@ -81,6 +81,7 @@ void Opponent::entranceState() {
   if (def_.entranceAnimates) {
     frameSpeed = kEntranceFrameSpeed;
     if (def_.entranceLoopFrame >= 0 && atLastFrame(*this)) frame = def_.entranceLoopFrame;
+    if (def_.entranceHolds && atLastFrame(*this)) frameSpeed = 0;
   }
   if (Fighter* p = player()) faceTowards(*p);
 }
@@ -147,7 +148,8 @@ void Opponent::damage1State() {
 
 void Opponent::kiState() {
   if (ge(maxPower, def_.volleyEnergy)) {
-    hspeed = vspeed = 0;
+    if (!def_.kiKeepsHSpeed) hspeed = 0;
+    vspeed = 0;
     frameSpeed = kKiFrameSpeed;
     show(def_.sprites.ki);
     Fighter* p = player();
@@ -218,8 +220,8 @@ void Opponent::special1State() {
   Fighter* p = player();
   bool right = p && toRight(*this, *p);
   xscale = right ? 1 : -1;
-  Ref<> beam = right ? w.create(def_.beam.right, x + def_.beamRightX, y)
-                     : w.create(def_.beam.left, x + def_.beamLeftX, y);
+  Ref<> beam = right ? w.create(def_.beam.right, x + def_.beamRightX, y + def_.beamY)
+                     : w.create(def_.beam.left, x + def_.beamLeftX, y + def_.beamY);
   b = beam.id();
   beam.with([&](Instance& i) {
     if (!right) i.xscale = -1;

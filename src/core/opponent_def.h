@@ -61,6 +61,7 @@ struct OpponentDef {
 
   int entranceLoopFrame = 22;     // -1: the whole entrance animation repeats
   bool entranceAnimates = true;    // false: the entrance only turns to face the player form
+  bool entranceHolds = false;      // the entrance animation stops on its last frame
   bool clampBeforeScript = false;  // clamp to the arena before the state script runs, not after
   double chaseSpeed = 18, homingSpeed = 14;
   double blowRange = 5, comboRange = 7;
@@ -70,7 +71,7 @@ struct OpponentDef {
   double volleyTimer = 1.4;
   double chargeTo = 100, chargeTeleport = 1500, chargeBreak = 200;
   double beamRate = 2, beamLowSprite = 30, beamFull = 100, beamFire = 80;
-  double beamSpeed = 35, beamRightX = -10, beamLeftX = 10;
+  double beamSpeed = 35, beamRightX = -10, beamLeftX = 10, beamY = 0;
   double clashCreep = 1;
   double knockback = 20, stunDrift = 0.2;
   double knockbackProbe = 20;  // wall probe of the thrown-back state, on the side it is thrown to
@@ -82,6 +83,7 @@ struct OpponentDef {
   int stunArmsAdvert = 1;  // the stun state arms the player form's advert timer on a lethal blow
   bool stunFalls = true;   // the stun state enters Week itself once its health has run out
   bool teleportAnimates = true;  // the teleport sets its sprite's frame speed
+  bool kiKeepsHSpeed = false;    // the volley stops only the vertical motion: it glides on sideways
   bool drawsOwnBars = false;     // its health and energy bars come from its own HUD handler
 };
 

@@ -23,26 +23,49 @@ std::vector<ObjectId> existing(std::initializer_list<ObjectId> objects) {
   return out;
 }
 
+// The trail of one of the form's specials (none when it ends no special).
+ObjectId specialTrailOf(const PlayerHitsDef& d, ObjectId special) {
+  if (special == kNoObject) return kNoObject;
+  return special == d.form.specials.right ? d.specialTrails.right : d.specialTrails.left;
+}
+
 // The form's hit by an opponent beam; it ends the form's beam that flies toward it.
 HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double burst,
-                   ObjectId ownBeam, ObjectId ownTrail) {
+                   ObjectId ownSpecial, ObjectId ownBeam, ObjectId ownTrail) {
+  if (!d.beamHitEndsSpecial) ownSpecial = kNoObject;
   const PlayerFormDef& f = d.form;
+  ObjectId specialTrail = specialTrailOf(d, ownSpecial);
   return HitRow{.touched = beam, .health = -d.beamDamage,
                 .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = beamKnockback,
                 .timers = {{kThrownTimer, kThrownSteps}, {kRecoverTimer, kBeamRecoverSteps}},
-                .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[4],
+                .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[d.beamHitSprite],
                 .stops = {a::soundClash, f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
                 .explosion = {burst, kPurple}, .plays = {a::soundQoruExplotion},
-                .destroys = Destroys::Every, .destroyEvery = existing({ownBeam, ownTrail})};
+                .destroys = Destroys::Every, .destroyEvery = existing({ownSpecial, specialTrail, ownBeam, ownTrail})};
+}
+
+// A form whose lethal blasts kill it leaves the sound to deadOrKiExplosion.
+std::vector<const char*> kiExplosion(const PlayerHitsDef& d) {
+  if (d.lethalBlastKills) return {};
+  return {a::soundKiExplotion};
+}
+
+// What a blast hit does last: a lethal one kills the form, or arms its advert timer.
+HitHook blastAfter(const PlayerHitsDef& d) {
+  if (d.lethalBlastKills) return deadOrKiExplosion;
+  if (d.lethalBlastArmsAdvert) return armAdvertIfLethal;
+  return nullptr;
 }
 
 HitRow formBlastHit(const PlayerHitsDef& d, bool guarded) {
   const PlayerFormDef& f = d.form;
-  return HitRow{.touched = d.opponentBlast, .when = guarded ? guarding : notGuarding,
+  return HitRow{.touched = d.opponentBlast, .when = guarded ? guarding : notGuarding, .before = d.blastMark,
                 .health = guarded ? -d.guardedBlastDamage : -d.blastDamage,
                 .sprite = guarded ? nullptr : f.sprites.damage[3], .pushAway = kBlastPush,
-                .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge}, .explosion = kSpark,
-                .plays = {a::soundKiExplotion}, .destroys = Destroys::That};
+                .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
+                .explosion = d.blastMark ? Burst{} : kSpark, .plays = kiExplosion(d),
+                .destroys = Destroys::That,
+                .after = blastAfter(d)};
 }
 
 HitRow formBlowHit(const PlayerHitsDef& d, HitTest when, int state) {
@@ -61,11 +84,11 @@ HitRow opponentBeamHit(const OpponentHitsDef& d, ObjectId touched, double damage
                 .destroys = Destroys::Every, .destroyEvery = existing({ownTrail, ownBeam})};
 }
 
-HitRow opponentBlastHit(const OpponentHitsDef& d, ObjectId touched, double shift) {
+HitRow opponentBlastHit(const OpponentHitsDef& d, ObjectId touched, double shift, const char* sprite) {
   const OpponentDef& o = d.opponent;
   return HitRow{.touched = touched, .health = -d.blastDamage, .timers = {{kThrownTimer, kBlastStun}},
                 .state = o.states.damage1, .unlessState = o.states.special1,
-                .sprite = o.sprites.damage[2], .shift = shift,
+                .sprite = sprite ? sprite : o.sprites.damage[2], .shift = shift,
                 .stops = {a::soundClash, o.sounds.aura, o.sounds.beam, o.sounds.beamCharge},
                 .explosion = kSpark, .plays = {a::soundKiExplotion}, .destroys = Destroys::That};
 }
@@ -90,8 +113,9 @@ DamageTable playerFormHits(const PlayerHitsDef& d) {
   const PlayerFormDef& f = d.form;
   const ObjectPair& theirs = f.opponent.beam;
   std::vector<HitRow> rows{
-      formBeamHit(d, theirs.left, false, kSmallBeamBurst, f.beams.right, d.beamTrails.right),
-      formBeamHit(d, theirs.right, true, kBeamBurst, f.beams.left, d.beamTrails.left)};
+      formBeamHit(d, theirs.left, d.leftBeamBanner, kSmallBeamBurst, f.specials.right, f.beams.right,
+                  d.beamTrails.right),
+      formBeamHit(d, theirs.right, true, kBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
   for (auto part : {formBlastRows(d), formBlowRows(d)}) rows.insert(rows.end(), part.begin(), part.end());
   return DamageTable(std::move(rows));
 }
@@ -103,9 +127,10 @@ DamageTable opponentHits(const OpponentHitsDef& d) {
       opponentBeamHit(d, p.beams.right, d.beamDamage, o.beam.left, d.beamTrails.left),
       opponentBeamHit(d, p.beams.left, d.beamDamage, o.beam.right, d.beamTrails.right),
       opponentBeamHit(d, p.specials.right, d.specialDamage, o.beam.left, d.beamTrails.left),
-      opponentBeamHit(d, p.specials.left, d.specialDamage, o.beam.right, d.beamTrails.right),
-      opponentBlastHit(d, d.playerBlasts.right, kBlastPush),
-      opponentBlastHit(d, d.playerBlasts.left, -kBlastPush),
+      opponentBeamHit(d, p.specials.left, d.leftSpecialDamage.value_or(d.specialDamage), o.beam.right,
+                      d.beamTrails.right),
+      opponentBlastHit(d, d.playerBlasts.right, kBlastPush, nullptr),
+      opponentBlastHit(d, d.playerBlasts.left, -kBlastPush, d.leftBlastSprite),
       HitRow{.touched = kObjHitbox, .health = -d.blowDamage, .energy = d.blowEnergy,
              .stops = {o.sounds.aura, o.sounds.beam, o.sounds.beamCharge}, .plays = {a::sPunch},
              .destroys = Destroys::Every, .after = landBlow},

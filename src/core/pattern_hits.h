@@ -4,6 +4,7 @@
 // and the opponent's hits by the form's specials, beams, blasts and blows.
 // A stage whose fighters differ only by names and a few numbers builds its
 // tables here instead of writing the rows again.
+#include <optional>
 #include <vector>
 
 #include "damage_table.h"
@@ -17,6 +18,13 @@ struct PlayerHitsDef {
   ObjectId opponentBlast = kNoObject;
   ObjectPair beamTrails;       // the trails of the form's own beams
   double beamDamage = 20, blastDamage = 1, guardedBlastDamage = 0.3, blowDamage = 0.5;
+  int beamHitSprite = 4;        // the damage sprite a beam hit shows: the defeat sprite
+  bool leftBeamBanner = false;  // the beam flying left shows the result banner on a lethal hit too
+  bool lethalBlastKills = false;  // a lethal blast: Dead at once, without the explosion sound
+  bool beamHitEndsSpecial = false;  // a beam hit also ends the form's special flying toward it
+  ObjectPair specialTrails;         // the trails of the form's own specials, ended with them
+  bool lethalBlastArmsAdvert = false;  // a lethal blast sets `death` and arms the advert timer
+  HitHook blastMark = nullptr;  // shown where an opponent blast strikes, first, in place of the spark
 };
 
 struct OpponentHitsDef {
@@ -24,7 +32,9 @@ struct OpponentHitsDef {
   ObjectPair playerBlasts;      // the form's blasts flying right and left
   ObjectPair beamTrails;        // the trails of its own beams (none: kNoObject)
   double beamDamage = 25, specialDamage = 18, blastDamage = 1.3;
+  std::optional<double> leftSpecialDamage;  // the special flying left, when it takes another amount
   double blowDamage = 0.2, blowEnergy = 0.1;
+  const char* leftBlastSprite = nullptr;  // hurt sprite of the blast flying left; nullptr: damage[2]
 };
 
 // The player form's rows: the opponent's beam flying left, then the one

@@ -77,7 +77,7 @@ class PlayerForm : public Fighter, public HitVictim {
   void holdReleased(const ChargedAttack& a);
   void fireSpecial();
   void fireBeam();
-  void fireProjectile(const ObjectPair& pair, double cost);
+  void fireProjectile(const ObjectPair& pair, const FirePoint& from, double cost);
   void clashPush(const ObjectPair& mine, double distance);
   void growCharge();
   void placeCamera();

@@ -2,6 +2,8 @@
 // The definition of a player form: its objects, state indices, sprites,
 // sounds and numbers. A stage's player form is the shared PlayerForm with
 // one of these.
+#include <optional>
+
 #include "core_objects.h"
 #include "fight_camera.h"
 #include "player_states.h"
@@ -11,6 +13,12 @@ namespace sky::core {
 // A projectile pair: the first flies right, the second left.
 struct ObjectPair {
   ObjectId right = kNoObject, left = kNoObject;
+};
+
+// Where a projectile starts, from the firer's position: x offsets when the
+// target is to the right or to the left, and a y offset either way.
+struct FirePoint {
+  double rightX = -10, leftX = 10, y = 0;
 };
 
 struct PlayerSprites {
@@ -58,6 +66,7 @@ struct PlayerFormDef {
   ObjectPair blasts, specials, beams;
   ObjectId chargeParticles = kObjParticulasCarga;
   int chargeSystem = 5;  // particle system number of the charge cloud
+  bool chargeCloudPerObject = false;  // a cloud is made while no instance of its object exists, not its system
   PlayerSprites sprites;
   PlayerSounds sounds;
   FightCameraDef camera;
@@ -73,6 +82,8 @@ struct PlayerFormDef {
   double beamCost = 30, beamLevel = 100;
   double projectileSpeed = 35;
   double projectileRightX = -10, projectileLeftX = 10;
+  double projectileY = 0;                // added to y where the specials and beams start
+  std::optional<FirePoint> specialFrom;  // where the specials start, when not where the beams do
   int specialPoseSteps = 20, beamPoseSteps = 30;
   double chargeRate = 2;  // charge level per step of a hold
   double specialPush = 12, beamPush = 8;  // clash push-back per press
@@ -91,6 +102,7 @@ struct PlayerFormDef {
   // is their fire pose.
   bool specialFlightNeedsSpecial = false;
   bool drawsOpponentBars = true;  // false: the opponent draws its own two bars
+  bool deadStopsSideways = true;  // false: Dead keeps the horizontal speed it fell with
 };
 
 // Countdown timers of a player form.

@@ -134,7 +134,9 @@ void PlayerForm::chargeState() {
   show(def_.sprites.charge, true);
   charge = 1;
   World& w = world();
-  if (def_.chargeParticles != kNoObject && !w.particles().systemExists(def_.chargeSystem))
+  bool cloudExists = def_.chargeCloudPerObject ? w.exists(def_.chargeParticles)
+                                                : w.particles().systemExists(def_.chargeSystem);
+  if (def_.chargeParticles != kNoObject && !cloudExists)
     w.create(def_.chargeParticles, x, y + def_.chargeParticleY);
   if (lt(maxPower, kFullEnergy)) maxPower += 1;
   playIfSilent(w, snd(def_.sounds.aura));
@@ -218,7 +220,8 @@ void PlayerForm::damage1State() {
 }
 
 void PlayerForm::deadState() {
-  hspeed = vspeed = 0;
+  if (def_.deadStopsSideways) hspeed = 0;
+  vspeed = 0;
   show(def_.sprites.damage[4]);
   // The clamp holds a form that has reached the bottom there: its fall ends.
   if (ge(y, def_.maxY)) {

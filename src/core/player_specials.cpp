@@ -7,6 +7,11 @@ namespace sky::core {
 
 using namespace player_timer;
 
+namespace {
+// Where the beams start (and the specials, unless the form names their own point).
+FirePoint beamPoint(const PlayerFormDef& d) { return {d.projectileRightX, d.projectileLeftX, d.projectileY}; }
+}  // namespace
+
 void PlayerForm::specialKeys() {
   const Input& in = world().input();
   const ChargedAttack special = specialAttack(), beam = beamAttack();
@@ -60,7 +65,7 @@ void PlayerForm::fireSpecial() {
   show(def_.sprites.specialFire);
   w.audio().stop(snd(def_.sounds.specialCharge));
   playOnce(w, snd(def_.sounds.specialFire));
-  fireProjectile(def_.specials, def_.specialCost);
+  fireProjectile(def_.specials, def_.specialFrom.value_or(beamPoint(def_)), def_.specialCost);
   playOnce(w, snd(def_.sounds.specialFire));
   specialPower = 0;
 }
@@ -70,20 +75,20 @@ void PlayerForm::fireBeam() {
   show(def_.sprites.beamFire);
   w.audio().stop(snd(def_.sounds.beamCharge));
   playOnce(w, snd(def_.sounds.beam));
-  fireProjectile(def_.beams, def_.beamCost);
+  fireProjectile(def_.beams, beamPoint(def_), def_.beamCost);
   playOnce(w, snd(def_.sounds.ki));
   specialPower = 0;
 }
 
-// Creates the right- or left-hand projectile toward the opponent, pays its
-// cost and sets its speed (the left one mirrored).
-void PlayerForm::fireProjectile(const ObjectPair& pair, double cost) {
+// Creates the right- or left-hand projectile toward the opponent at its fire
+// point, pays its cost and sets its speed (the left one mirrored).
+void PlayerForm::fireProjectile(const ObjectPair& pair, const FirePoint& from, double cost) {
   World& w = world();
   Fighter* o = opponent();
   bool right = o && toRight(*this, *o);
   xscale = right ? 1 : -1;
-  Ref<> p = right ? w.create(pair.right, x + def_.projectileRightX, y)
-                  : w.create(pair.left, x + def_.projectileLeftX, y);
+  Ref<> p = right ? w.create(pair.right, x + from.rightX, y + from.y)
+                  : w.create(pair.left, x + from.leftX, y + from.y);
   b = p.id();
   if (!right) p.with([](Instance& i) { i.xscale = -1; });
   maxPower -= cost;

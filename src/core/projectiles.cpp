@@ -60,9 +60,11 @@ void OpponentBeam::end() {
 }
 
 void OpponentBeam::onStep() {
-  if (def_.trail != kNoObject) world().create(def_.trail, x, y);
+  if (def_.trail != kNoObject) world().create(def_.trail, x + def_.trailX, y);
   Fighter* o = owner();
-  if (o && !o->shows(def_.fireSprite)) end();
+  if (!o || o->shows(def_.fireSprite)) return;
+  end();
+  if (def_.fadeReturnsToMove) o->state = def_.moveState;
 }
 
 void OpponentBeam::onCollision(Instance& other) {

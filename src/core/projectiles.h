@@ -42,6 +42,8 @@ struct OpponentBeamDef {
   std::vector<ObjectId> locksWith;  // the player's specials and beams
   std::vector<ObjectId> endsOn;     // player forms and walls
   int clashState = 14, moveState = 2;
+  double trailX = 0;  // where it lays its trail, from its own x
+  bool fadeReturnsToMove = false;  // ending as its owner leaves the fire sprite puts the owner in Move
 };
 
 class OpponentBeam : public Instance {

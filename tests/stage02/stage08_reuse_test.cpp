@@ -1,5 +1,5 @@
 // Stage 2's specials and beams act for the stage-8 form objImrel2 when no
-// objImrelLyr is in the room: run beside a stand-in objImrel2.
+// objImrelLyr is in the room: run beside the real objImrel2 alone.
 #include "fight/stand_in_world.h"
 #include "stage02_support.h"
 #include "stages/stage08/stage08_objects.h"
@@ -20,13 +20,12 @@ void copyObject(sky::ObjectRegistry& to, const std::string& name, std::vector<st
 class Stage8Reuse : public ::testing::Test {
  protected:
   void SetUp() override {
-    sky::registerObject<skyfight::StandInForm>(
-        {.name = "objImrel2", .index = sky::stage08::kObjImrel2}, stage.objects);
+    copyObject(stage.objects, "objImrel2", {});
     for (const char* p : {"objBang", "objImrelGun1"}) copyObject(stage.objects, p, {"objPared"});
     copyObject(stage.objects, "objImrelAura1", {});
     copyObject(stage.objects, "objPared", {});
     world = &stage.start();
-    form = &stage.make<skyfight::StandInForm>(sky::stage08::kObjImrel2, 1000, 1000);
+    form = &stage.make<sky::core::PlayerForm>(sky::stage08::kObjImrel2, 1000, 1000);
     form->special = 1;
   }
   sky::Instance& make(const std::string& name, double x, double y) {
@@ -36,7 +35,7 @@ class Stage8Reuse : public ::testing::Test {
 
   skyfight::StandInWorld stage;
   sky::World* world = nullptr;
-  skyfight::StandInForm* form = nullptr;
+  sky::core::PlayerForm* form = nullptr;
 };
 
 TEST_F(Stage8Reuse, ASpecialOrBeamLivesWhileObjImrel2HoldsItsSpecial) {

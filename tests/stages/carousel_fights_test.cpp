@@ -34,6 +34,11 @@ const StageCase kStages[] = {
     {"Stage1", 3, "StageVesk1", "sPersonaje", "sPrueba", "objEnd1"},
     {"Stage2", 4, "StageVesk2", "objImrelLyr", "objVeskRhen", "objEnd2"},
     {"Stage3", 0, "StageMordu3", "objDakroDov", "objMordu", "objEnd3"},
+    {"Stage4", 8, "StageBrakka", "objDakroLyr", "objBrakka", "objEnd4"},
+    {"Stage5", 2, "StageSivo", "objDakroLyrn", "objSivo", "objEnd5"},
+    {"Stage6", 5, "StageQuellar", "objZorvannLyr", "objQuellar", "objEnd6"},
+    {"Stage7", 7, "StageOrvi", "objOrvi", "objDakro", "objEnd7"},
+    {"Stage8", 1, "StageCalvex", "objImrel2", "objValdric", "objEnd8"},
 };
 
 class CarouselFight : public ::testing::TestWithParam<StageCase> {

@@ -87,7 +87,12 @@ TEST_P(StageScreenshots, MidFightShowsBothFighters) {
 INSTANTIATE_TEST_SUITE_P(BuiltStages, StageScreenshots,
                          ::testing::Values(ShotCase{"stage1", "StageVesk1", "sPersonaje", "sPrueba"},
                                            ShotCase{"stage2", "StageVesk2", "objImrelLyr", "objVeskRhen"},
-                                           ShotCase{"stage3", "StageMordu3", "objDakroDov", "objMordu"}),
+                                           ShotCase{"stage3", "StageMordu3", "objDakroDov", "objMordu"},
+                                           ShotCase{"stage4", "StageBrakka", "objDakroLyr", "objBrakka"},
+                                           ShotCase{"stage5", "StageSivo", "objDakroLyrn", "objSivo"},
+                                           ShotCase{"stage6", "StageQuellar", "objZorvannLyr", "objQuellar"},
+                                           ShotCase{"stage7", "StageOrvi", "objOrvi", "objDakro"},
+                                           ShotCase{"stage8", "StageCalvex", "objImrel2", "objValdric"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

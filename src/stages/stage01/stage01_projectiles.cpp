@@ -1,10 +1,12 @@
 // Stage 1's projectiles: the player's energy blasts, specials and beams with
-// their trails, the opponent's energy blast and beams with their trails.
+// their trails, the opponent's energy blast (which stage 7's opponent fires
+// again) and beams with their trails.
 #include "asset_names.h"
 #include "core/defined.h"
 #include "core/core_objects.h"
 #include "core/projectiles.h"
 #include "stage01_objects.h"
+#include "stages/stage07/stage07_objects.h"
 
 namespace sky::stage01 {
 
@@ -16,7 +18,11 @@ namespace {
 // Energy blasts.
 const EnergyBlastDef kBulletDef{{kObjVeskQoru2}};
 const EnergyBlastDef kBullet1Def{{kObjVeskQoru}};
-const EnergyBlastDef kBullet2Def{{kObjQoru, kObjQoru2, kObjSpecial1, kObjSpecial2}};
+// The opponent's blast, fired again by stage 7's opponent: it ends on any
+// special or beam of stage 1's form or of stage 7's.
+const EnergyBlastDef kBullet2Def{{kObjQoru, kObjQoru2, kObjSpecial1, kObjSpecial2, stage07::kObjOrviSpecial1,
+                                  stage07::kObjOrviSpecial2, stage07::kObjOrviSpecial3,
+                                  stage07::kObjOrviSpecial4}};
 
 using ObjBullet = Defined<EnergyBlast, kBulletDef>;
 using ObjBullet1 = Defined<EnergyBlast, kBullet1Def>;
@@ -68,7 +74,8 @@ SKY_OBJECT(ObjBullet, {.name = "objBullet", .index = kObjBullet, .sprite = a::sB
 SKY_OBJECT(ObjBullet1, {.name = "objBullet1", .index = kObjBullet1, .sprite = a::sBullet,
                         .collides = {"objVeskQoru"}});
 SKY_OBJECT(ObjBullet2, {.name = "objBullet2", .index = kObjBullet2, .sprite = a::sBullet2,
-                        .collides = {"objQoru", "objQoru2", "objSpecial1", "objSpecial2"}});
+                        .collides = {"objQoru", "objQoru2", "objSpecial1", "objSpecial2", "objOrviSpecial1",
+                                     "objOrviSpecial2", "objOrviSpecial3", "objOrviSpecial4"}});
 
 #define SKY_PLAYER_PROJECTILE(Class, Name, Index, Sprite)                            \
   SKY_OBJECT(Class, {.name = Name, .index = Index, .sprite = Sprite,                 \

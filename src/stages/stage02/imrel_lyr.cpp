@@ -4,6 +4,7 @@
 #include "core/hit_rules.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
+#include "imrel_lyr_look.h"
 #include "stage02_objects.h"
 
 namespace sky::stage02 {
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kEntrance = 47;  // its state indices run from here in script order
 constexpr int kDamage = 58, kDamage1 = 59;
-constexpr int kEntranceLoopFrame = 11;
-constexpr double kBeamPush = 12;
 constexpr int kChargeSystem = 6;
 
 const PlayerFormDef kImrelLyr = {
@@ -32,33 +31,10 @@ const PlayerFormDef kImrelLyr = {
     .beams = {kObjImrelGun1, kObjImrelGun2},
     .chargeParticles = kObjParticulasImrelCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = {.idle = a::imrelLyrIDLE,
-                .left = a::imrelLyrLeft,
-                .right = a::imrelLyrRight,
-                .up = a::imrelLyrUp,
-                .down = a::imrelLyrDown,
-                .guard = a::imrelLyrGuard,
-                .charge = a::imrelLyrCharge,
-                .ki = a::imrelLyrKi,
-                .attack = {a::imrelLyrCombo1Ataque1, a::imrelLyrCombo1Ataque2, a::imrelLyrCombo1Ataque3,
-                           a::imrelLyrCombo1Ataque4},
-                .kick = {a::imrelLyrCombo2Ataque1, a::imrelLyrCombo2Ataque2, a::imrelLyrCombo2Ataque3},
-                .damage = {a::imrelLyrDamage1, a::imrelLyrDamage2, a::imrelLyrDamage3, a::imrelLyrDamage4,
-                           a::imrelLyrDamage5},
-                .specialHold1 = a::imrelLyrSpecial1,
-                .specialHold2 = a::imrelLyrSpecial,
-                .specialFire = a::imrelLyrSpecial,  // the second hold pose is the fire pose
-                .beamHold1 = a::imrelLyrSpecial2,
-                .beamHold2 = a::imrelLyrSpecial4,
-                .beamFire = a::imrelLyrSpecial3},
-    .sounds = {.aura = a::soundAura,
-               .ki = a::soundKi,
-               .specialCharge = a::soundSpecialCharge,
-               .specialFire = a::soundSpecialFire,
-               .beamCharge = a::soundQoruCharge,
-               .beam = a::soundQoru},
-    .beamPush = kBeamPush,
-    .entranceLoopFrame = kEntranceLoopFrame,
+    .sprites = kImrelLyrSprites,
+    .sounds = kImrelLyrSounds,
+    .beamPush = kImrelLyrBeamPush,
+    .entranceLoopFrame = kImrelLyrEntranceLoopFrame,
     .specialFlightNeedsSpecial = true,
     .drawsOpponentBars = false,
 };

@@ -76,15 +76,16 @@ using ObjVeskRhenAura2 = Defined<TrailSegment, kVeskRhenAura2Def>;
 // Handlers for stage 8, 12 and 16/17 objects join the lists below once those
 // objects are registered (their indices are in the defs above already).
 SKY_OBJECT(ObjImrelBullet1, {.name = "objImrelBullet1", .index = kObjImrelBullet1, .sprite = a::sImrelBullet,
-                             .collides = {"objVeskRhenQoru2"}});
+                             .collides = {"objVeskRhenQoru2", "objValdricSpecial2"}});
 SKY_OBJECT(ObjImrelBullet2, {.name = "objImrelBullet2", .index = kObjImrelBullet2, .sprite = a::sImrelBullet,
-                             .collides = {"objVeskRhenQoru"}});
+                             .collides = {"objVeskRhenQoru", "objValdricSpecial1"}});
 SKY_OBJECT(ObjVeskBullet, {.name = "objVeskBullet", .index = kObjVeskBullet, .sprite = a::sVeskBullet,
                            .collides = {"objBang", "objBang2", "objImrelGun1", "objImrelGun2"}});
 
 #define SKY_STAGE02_PROJECTILE(Class, Name, Index, Sprite)                                    \
   SKY_OBJECT(Class, {.name = Name, .index = Index, .sprite = Sprite,                          \
-                     .collides = {"objVeskRhenQoru", "objVeskRhenQoru2", "objVeskRhen", "objPared"}})
+                     .collides = {"objVeskRhenQoru", "objVeskRhenQoru2", "objVeskRhen", "objPared",   \
+                                  "objValdricSpecial1", "objValdricSpecial2", "objValdric"}})
 SKY_STAGE02_PROJECTILE(ObjBang, "objBang", kObjBang, a::sBang);
 SKY_STAGE02_PROJECTILE(ObjBang2, "objBang2", kObjBang2, a::sBang);
 SKY_STAGE02_PROJECTILE(ObjImrelGun1, "objImrelGun1", kObjImrelGun1, a::sImrelGun);

@@ -72,12 +72,14 @@ using ObjDakroDovQoruAura2 = Defined<TrailSegment, kQoruAura2Def>;
 
 }  // namespace
 
-// The blasts name only this stage's beams: the later stages' beams join the
-// lists once those stages register them.
+// The blasts name the beams of the stages registered so far: the later
+// stages' beams join the lists once those stages register them.
 SKY_OBJECT(ObjDakroDovBullet1, {.name = "objDakroDovBullet1", .index = kObjDakroDovBullet1,
-                                .sprite = a::sBulletDov, .collides = {"objMorduSpecial2"}});
+                                .sprite = a::sBulletDov,
+                                .collides = {"objMorduSpecial2", "objQuellarSpecial2", "objDakroSpecial2"}});
 SKY_OBJECT(ObjDakroDovBullet2, {.name = "objDakroDovBullet2", .index = kObjDakroDovBullet2,
-                                .sprite = a::sBulletDov, .collides = {"objMorduSpecial1"}});
+                                .sprite = a::sBulletDov,
+                                .collides = {"objMorduSpecial1", "objQuellarSpecial1", "objDakroSpecial1"}});
 SKY_OBJECT(ObjMorduBullet, {.name = "objMorduBullet", .index = kObjMorduBullet, .sprite = a::sMorduBullet,
                             .collides = {"objDakroDovQoru1", "objDakroDovQoru2", "objDakroDovSpecial1",
                                          "objDakroDovSpecial2"}});

@@ -1,0 +1,45 @@
+#pragma once
+// The sprites and sounds of stage 2's player form, objImrelLyr, which stage
+// 8's form objImrel2 shares. The opponents' blow tables read the attack sprites.
+#include "asset_names.h"
+#include "core/player_form_def.h"
+
+namespace sky::stage02 {
+
+inline constexpr core::PlayerSprites kImrelLyrSprites = {
+    .idle = asset::imrelLyrIDLE,
+    .left = asset::imrelLyrLeft,
+    .right = asset::imrelLyrRight,
+    .up = asset::imrelLyrUp,
+    .down = asset::imrelLyrDown,
+    .guard = asset::imrelLyrGuard,
+    .charge = asset::imrelLyrCharge,
+    .ki = asset::imrelLyrKi,
+    .attack = {asset::imrelLyrCombo1Ataque1, asset::imrelLyrCombo1Ataque2, asset::imrelLyrCombo1Ataque3,
+               asset::imrelLyrCombo1Ataque4},
+    .kick = {asset::imrelLyrCombo2Ataque1, asset::imrelLyrCombo2Ataque2, asset::imrelLyrCombo2Ataque3},
+    .damage = {asset::imrelLyrDamage1, asset::imrelLyrDamage2, asset::imrelLyrDamage3, asset::imrelLyrDamage4,
+               asset::imrelLyrDamage5},
+    .specialHold1 = asset::imrelLyrSpecial1,
+    .specialHold2 = asset::imrelLyrSpecial,
+    .specialFire = asset::imrelLyrSpecial,  // the second hold pose is the fire pose
+    .beamHold1 = asset::imrelLyrSpecial2,
+    .beamHold2 = asset::imrelLyrSpecial4,
+    .beamFire = asset::imrelLyrSpecial3,
+};
+
+inline constexpr core::PlayerSounds kImrelLyrSounds = {
+    .aura = asset::soundAura,
+    .ki = asset::soundKi,
+    .specialCharge = asset::soundSpecialCharge,
+    .specialFire = asset::soundSpecialFire,
+    .beamCharge = asset::soundQoruCharge,
+    .beam = asset::soundQoru,
+};
+
+// Its entrance: the animation jumps back to this frame at its last one.
+inline constexpr int kImrelLyrEntranceLoopFrame = 11;
+// Clash push-back of a V press.
+inline constexpr double kImrelLyrBeamPush = 12;
+
+}  // namespace sky::stage02
