@@ -3,6 +3,7 @@
 // and numbers. A stage's opponent is the shared Opponent with one of these.
 #include <vector>
 
+#include "asset_names.h"
 #include "player_form_def.h"
 
 namespace sky::core {
@@ -27,12 +28,13 @@ struct OpponentSprites {
   const char* teleport;  // nullptr: the teleport keeps the sprite it has
 };
 
+// Every opponent so far uses the same sounds.
 struct OpponentSounds {
-  const char* ki;
-  const char* aura;
-  const char* beamCharge;
-  const char* beam;
-  const char* teleport;
+  const char* ki = asset::soundKi;
+  const char* aura = asset::soundVeskAura;
+  const char* beamCharge = asset::soundVeskQoruCharge;
+  const char* beam = asset::soundVeskQoru;
+  const char* teleport = asset::soundTeleport2;
 };
 
 // A blow of the player form, by the sprite the form shows when its hitbox lands.

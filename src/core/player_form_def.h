@@ -4,6 +4,7 @@
 // one of these.
 #include <optional>
 
+#include "asset_names.h"
 #include "core_objects.h"
 #include "fight_camera.h"
 #include "player_states.h"
@@ -41,13 +42,14 @@ struct PlayerSprites {
   const char* beamFire;
 };
 
+// Every player form so far uses the same sounds.
 struct PlayerSounds {
-  const char* aura;           // charging energy
-  const char* ki;             // energy blast
-  const char* specialCharge;
-  const char* specialFire;
-  const char* beamCharge;
-  const char* beam;
+  const char* aura = asset::soundAura;  // charging energy
+  const char* ki = asset::soundKi;      // energy blast
+  const char* specialCharge = asset::soundSpecialCharge;
+  const char* specialFire = asset::soundSpecialFire;
+  const char* beamCharge = asset::soundQoruCharge;
+  const char* beam = asset::soundQoru;
 };
 
 // The opponent as the player form sees it.

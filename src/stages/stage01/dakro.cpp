@@ -43,12 +43,6 @@ const PlayerFormDef kDakro = {
                 .beamHold1 = a::sPersonajeQoru,
                 .beamHold2 = a::sPersonajeQoru1,
                 .beamFire = a::sCombo2Attack1},
-    .sounds = {.aura = a::soundAura,
-               .ki = a::soundKi,
-               .specialCharge = a::soundSpecialCharge,
-               .specialFire = a::soundSpecialFire,
-               .beamCharge = a::soundQoruCharge,
-               .beam = a::soundQoru},
 };
 
 const DamageTable kDakroHits = playerFormHits(

@@ -33,12 +33,6 @@ const PlayerFormDef kDakroDov = {
     .chargeParticles = kObjParticulasCarga,
     .chargeSystem = 5,
     .sprites = kDakroDovSprites,
-    .sounds = {.aura = a::soundAura,
-               .ki = a::soundKi,
-               .specialCharge = a::soundSpecialCharge,
-               .specialFire = a::soundSpecialFire,
-               .beamCharge = a::soundQoruCharge,
-               .beam = a::soundQoru},
     .camera = {.clashHeight = kClashHeight},
 };
 

@@ -36,12 +36,6 @@ const PlayerFormDef kDakroLyr = {
     .chargeParticles = kObjParticulasDakroLyrCarga,
     .chargeSystem = kChargeSystem,
     .sprites = kDakroLyrSprites,
-    .sounds = {.aura = a::soundAura,
-               .ki = a::soundKi,
-               .specialCharge = a::soundSpecialCharge,
-               .specialFire = a::soundSpecialFire,
-               .beamCharge = a::soundQoruCharge,
-               .beam = a::soundQoru},
     .beamPush = kBeamPush,
 };
 

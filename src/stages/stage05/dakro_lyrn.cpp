@@ -40,12 +40,6 @@ const PlayerFormDef kDakroLyrn = {
     .chargeParticles = kObjParticulasDakroLyrnCarga,
     .chargeSystem = kChargeSystem,
     .sprites = kDakroLyrnSprites,
-    .sounds = {.aura = a::soundAura,
-               .ki = a::soundKi,
-               .specialCharge = a::soundSpecialCharge,
-               .specialFire = a::soundSpecialFire,
-               .beamCharge = a::soundQoruCharge,
-               .beam = a::soundQoru},
     .camera = {.clashHeight = kClashHeight},
     .beamPush = kBeamPush,
 };
