@@ -66,12 +66,13 @@ TEST_F(Stage07Projectiles, BlastsEndOnTheProjectilesTheirListsName) {
     form().special = 1;
     Instance& blast = spawn(c.blast, kSkyX, kSkyY);
     Instance& other = spawn(c.other, kSkyX, kSkyY);
-    int blastId = blast.id(), otherId = other.id();
-    h.step();
+    const int blastId = blast.id(), otherId = other.id();
+    const sky::ObjectId blastObject = blast.object(), otherObject = other.object();
+    h.step();  // the blast may be gone after this: use only what was read before
     EXPECT_EQ(!alive(blastId), c.ends);
     EXPECT_TRUE(alive(otherId));  // a blast harms no projectile
-    h.world().destroyAll(blast.object());
-    h.world().destroyAll(other.object());
+    h.world().destroyAll(blastObject);
+    h.world().destroyAll(otherObject);
     h.step();
   }
 }
