@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/fight_rules.h"
+#include "support/player_record.h"
 #include "engine/color.h"
 #include "stage03_fight.h"
 
@@ -12,21 +13,7 @@ namespace {
 using DakroDov = Stage03;
 
 TEST_F(DakroDov, IsCreatedWithTheFirstFormsRecordInItsEntrance) {
-  core::PlayerForm& f = form();
-  EXPECT_EQ(f.state, 76);
-  EXPECT_DOUBLE_EQ(f.vida, 100);
-  EXPECT_DOUBLE_EQ(f.maxPower, 100);
-  EXPECT_DOUBLE_EQ(f.specialPower, 0);
-  EXPECT_EQ(f.special, 0);
-  EXPECT_EQ(f.clash, 0);
-  EXPECT_EQ(f.thrown, 0);
-  EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.canAttack, 0);
-  EXPECT_EQ(f.waitAttack, 0);
-  EXPECT_EQ(f.canShoot, 1);
-  EXPECT_EQ(f.attack, 1);
-  EXPECT_EQ(f.b, 1);
-  EXPECT_DOUBLE_EQ(f.shake, 0);
+  sky::testing::expectFreshRecord(form(), 76);
 }
 
 TEST_F(DakroDov, TheStartBannerSetsNormal77AndMove2InStep99) {

@@ -3,6 +3,7 @@
 // special, the lethal energy blast that arms the advert timer and the exit
 // key that leaves once per press.
 #include "engine/color.h"
+#include "support/player_record.h"
 #include "stage04_fight.h"
 
 namespace sky::stage04_test {
@@ -11,17 +12,7 @@ namespace {
 using DakroLyr = Stage04;
 
 TEST_F(DakroLyr, IsCreatedWithTheFirstFormsRecordInEntrance105) {
-  core::PlayerForm& f = form();
-  EXPECT_EQ(f.state, 105);
-  EXPECT_DOUBLE_EQ(f.vida, 100);
-  EXPECT_DOUBLE_EQ(f.maxPower, 100);
-  EXPECT_DOUBLE_EQ(f.specialPower, 0);
-  EXPECT_EQ(f.special, 0);
-  EXPECT_EQ(f.clash, 0);
-  EXPECT_EQ(f.thrown, 0);
-  EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.canShoot, 1);
-  EXPECT_EQ(f.attack, 1);
+  sky::testing::expectFreshRecord(form(), 105);
 }
 
 TEST_F(DakroLyr, TheStartBannerSetsNormal106AndMove2InStep99) {

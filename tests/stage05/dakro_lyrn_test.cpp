@@ -1,6 +1,7 @@
 // Stage 5's player form objDakroLyrn: its record, state indices, fire points,
 // clash camera and push, charge cloud and the hits it takes from objSivo.
 #include "core/fight_rules.h"
+#include "support/player_record.h"
 #include "engine/color.h"
 #include "stage05_fight.h"
 
@@ -10,22 +11,7 @@ namespace {
 using DakroLyrn = Stage05;
 
 TEST_F(DakroLyrn, IsCreatedWithTheFirstFormsRecordInItsEntrance135) {
-  core::PlayerForm& f = form();
-  EXPECT_EQ(f.state, 135);
-  EXPECT_DOUBLE_EQ(f.vida, 100);
-  EXPECT_DOUBLE_EQ(f.maxPower, 100);
-  EXPECT_DOUBLE_EQ(f.specialPower, 0);
-  EXPECT_EQ(f.special, 0);
-  EXPECT_EQ(f.clash, 0);
-  EXPECT_EQ(f.thrown, 0);
-  EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.canAttack, 0);
-  EXPECT_EQ(f.waitAttack, 0);
-  EXPECT_EQ(f.canShoot, 1);
-  EXPECT_EQ(f.attack, 1);
-  EXPECT_EQ(f.b, 1);
-  EXPECT_EQ(f.charge, 0);
-  EXPECT_DOUBLE_EQ(f.shake, 0);
+  sky::testing::expectFreshRecord(form(), 135);
 }
 
 TEST_F(DakroLyrn, TheEntranceChangesNothingButItsAnimation) {

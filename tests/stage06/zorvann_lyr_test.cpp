@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/fight_rules.h"
+#include "support/player_record.h"
 #include "engine/color.h"
 #include "stage06_fight.h"
 
@@ -14,22 +15,7 @@ namespace {
 using ZorvannLyr = Stage06;
 
 TEST_F(ZorvannLyr, IsCreatedWithTheFirstFormsRecordInItsEntrance164) {
-  core::PlayerForm& f = form();
-  EXPECT_EQ(f.state, 164);
-  EXPECT_DOUBLE_EQ(f.vida, 100);
-  EXPECT_DOUBLE_EQ(f.maxPower, 100);
-  EXPECT_DOUBLE_EQ(f.specialPower, 0);
-  EXPECT_EQ(f.special, 0);
-  EXPECT_EQ(f.clash, 0);
-  EXPECT_EQ(f.thrown, 0);
-  EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.charge, 0);
-  EXPECT_EQ(f.canAttack, 0);
-  EXPECT_EQ(f.waitAttack, 0);
-  EXPECT_EQ(f.canShoot, 1);
-  EXPECT_EQ(f.attack, 1);
-  EXPECT_EQ(f.b, 1);
-  EXPECT_DOUBLE_EQ(f.shake, 0);
+  sky::testing::expectFreshRecord(form(), 164);
 }
 
 TEST_F(ZorvannLyr, TheStartBannerSetsNormal165AndMove2InStep99) {

@@ -1,6 +1,7 @@
 // Stage 7's player form objOrvi: its record, state indices, fire points,
 // clash pushes and camera, its fall, and the hits it takes from objDakro.
 #include "core/fight_rules.h"
+#include "support/player_record.h"
 #include "engine/color.h"
 #include "stage07_fight.h"
 
@@ -10,19 +11,7 @@ namespace {
 using Orvi = Stage07;
 
 TEST_F(Orvi, IsCreatedWithTheFirstFormsRecordInItsEntrance193) {
-  core::PlayerForm& f = form();
-  EXPECT_EQ(f.state, 193);
-  EXPECT_DOUBLE_EQ(f.vida, 100);
-  EXPECT_DOUBLE_EQ(f.maxPower, 100);
-  EXPECT_DOUBLE_EQ(f.specialPower, 0);
-  EXPECT_EQ(f.special, 0);
-  EXPECT_EQ(f.clash, 0);
-  EXPECT_EQ(f.thrown, 0);
-  EXPECT_EQ(f.charge, 0);
-  EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.canShoot, 1);
-  EXPECT_EQ(f.attack, 1);
-  EXPECT_EQ(f.b, 1);
+  sky::testing::expectFreshRecord(form(), 193);
 }
 
 TEST_F(Orvi, TheEntranceOnlyAnimatesUntilTheBannerSetsNormal194AndMove2) {
