@@ -31,8 +31,10 @@ class Input {
   bool pressed(int code) const { return valid(code) && pressed_[code]; }
   bool released(int code) const { return valid(code) && released_[code]; }
 
-  // Pointer: any touch (or the left mouse button) counts.
-  bool pointerHeld() const { return !touches_.empty(); }
+  // Pointer: any touch (or the left mouse button) counts. A press is held in
+  // the step in which it began even when it was let go before that step, so
+  // a quick click or a tap reaches what acts while the pointer is held.
+  bool pointerHeld() const { return !touches_.empty() || pointerPressed_; }
   bool pointerPressed() const { return pointerPressed_; }
   bool pointerReleased() const { return pointerReleased_; }
   double pointerX() const { return pointerX_; }  // HUD pixels

@@ -12,11 +12,22 @@ double followAxis(double start, double size, double border, double p) {
   if (start + size - p < border) return p + border - size;
   return start;
 }
+
+// One axis of the room clamp.
+double insideAxis(double start, double size, double roomSize) {
+  if (size >= roomSize) return start;
+  return std::clamp(start, 0.0, roomSize - size);
+}
 }  // namespace
 
 void followPoint(View& v, double x, double y) {
   v.left = followAxis(v.left, v.width, v.hborder, x);
   v.top = followAxis(v.top, v.height, v.vborder, y);
+}
+
+void keepInsideRoom(View& v, double roomWidth, double roomHeight) {
+  v.left = insideAxis(v.left, v.width, roomWidth);
+  v.top = insideAxis(v.top, v.height, roomHeight);
 }
 
 double drawnWidth(const View& v) { return std::max(1.0, v.width); }

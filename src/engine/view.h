@@ -17,6 +17,11 @@ struct Box;
 // view size or more centres the point on that axis.
 void followPoint(View& v, double x, double y);
 
+// Keeps the view inside a room of the given size, on each axis on which the
+// view is smaller than the room; on an axis where it is as large or larger it
+// stays where it is.
+void keepInsideRoom(View& v, double roomWidth, double roomHeight);
+
 // Width and height as drawn: never below 1 px.
 double drawnWidth(const View& v);
 double drawnHeight(const View& v);

@@ -113,7 +113,10 @@ void World::runMotion() {
 
 void World::runFollow() {
   if (!view_.enabled || view_.followObject == kNoObject) return;
-  if (Instance* i = first(view_.followObject)) followPoint(view_, i->x, i->y);
+  Instance* i = first(view_.followObject);
+  if (!i) return;
+  followPoint(view_, i->x, i->y);
+  keepInsideRoom(view_, roomWidth(), roomHeight());
 }
 
 void World::freeDestroyed() {

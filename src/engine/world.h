@@ -61,8 +61,8 @@ class World {
   // Enters the first room (throws std::invalid_argument for an unknown room).
   void start(const std::string& room);
   // One step in the fixed order: input, async, timers, keys and pointer,
-  // step, motion and animation, collisions, view follow, particles, draw,
-  // free destroyed, room change.
+  // step, motion and animation, collisions, view follow (kept inside the
+  // room), particles, draw, free destroyed, room change.
   void step();
   long stepNumber() const { return step_; }  // the step running, or the last one run
   bool ended() const { return ended_; }

@@ -105,6 +105,72 @@ TEST_P(CameraFollow, OnceFarApartTheFollowCorrectsTheNearBandEveryLaterStep) {
 INSTANTIATE_TEST_SUITE_P(Camera, CameraFollow, ::testing::ValuesIn(kFollows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Far apart (d = 1500) with the player form at a wall, the ceiling or the
+// floor of the 4000 x 2000 arena: the follow asks for a camera past the edge
+// and is held inside the arena.
+struct EdgeCase {
+  const char* name;
+  double x, y;      // the player form
+  double side;      // +1: the opponent stands to the right, -1: to the left
+  Rect camera;
+};
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+const EdgeCase kEdges[] = {
+    {"LeftWall", 100, kFightY, +1, {0, 760, 480, 720}},        // asks for left -140
+    {"RightWall", 3900, kFightY, -1, {3520, 760, 480, 720}},   // asks for 3660
+    {"Ceiling", kCameraPlayerX, 50, +1, {1260, 0, 480, 720}},  // asks for top -190
+    {"Floor", kCameraPlayerX, 1950, +1, {1260, 1280, 480, 720}},  // asks for 1710
+};
+
+class CameraAtTheEdge : public CameraTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(CameraAtTheEdge, TheFollowKeepsTheCameraInsideTheArena) {
+  const EdgeCase& c = GetParam();
+  const double ox = c.side > 0 ? c.x + kBoxWidth + 1500 : c.x - kBoxWidth - 1500;
+  place(c.x, c.y, ox, c.y);
+  for (int i = 0; i < 3; ++i) {
+    h.step();
+    expectRect(c.camera, std::string(c.name) + " step " + std::to_string(i));
+  }
+  EXPECT_EQ(view().followObject, h.objectIndex("sPersonaje"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Camera, CameraAtTheEdge, ::testing::ValuesIn(kEdges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraTest, AFlightToTheLeftWallNeverShowsPastTheArena) {
+  placeAtGap(1500);
+  h.step();
+  ASSERT_EQ(view().followObject, h.objectIndex("sPersonaje"));
+  h.down(sky::key::A);
+  for (int i = 0; i < 200; ++i) {
+    h.step();
+    ASSERT_GE(view().left, 0) << "step " << i;
+    ASSERT_LE(view().top + view().height, 2000) << "step " << i;
+  }
+  EXPECT_LT(player().x, 100);
+  EXPECT_DOUBLE_EQ(view().left, 0);
+}
+
+TEST_F(CameraTest, OnceFollowingTheNearBandIsHeldInsideTheArenaToo) {
+  placeAtGap(1500);
+  h.step();
+  // Close again at the left wall: the near band centres a 800 x 600 camera at x -134.
+  place(100, kFightY, 100 + kBoxWidth + 300, kFightY);
+  h.step();
+  EXPECT_DOUBLE_EQ(view().left, 0);
+  EXPECT_DOUBLE_EQ(view().width, 800);
+  EXPECT_DOUBLE_EQ(view().height, 600);
+}
+
+TEST_F(CameraTest, BeforeAnyFollowTheNearBandsRectangleStandsAsItIsSet) {
+  place(100, kFightY, 100 + kBoxWidth + 300, kFightY);
+  h.step(3);
+  expectRect({-134, 700, 800, 600}, "near band at the left wall");
+  EXPECT_EQ(view().followObject, -1);
+}
+
 TEST_F(CameraTest, FarApartTheFollowedCameraStaysStillInsteadOfOscillating) {
   placeAtGap(1500);
   for (int i = 0; i < 12; ++i) {

@@ -212,6 +212,7 @@ inline std::function<void(sky::World&)>& creationHook() {
 //           view 320x240 following objActor; creation code notes the counts.
 // rmNext    one Plain@5; creation code notes its name.
 // rmDice    four Dice and a Plain, view following objDice.
+// rmField   8000x4000, nothing in it: room for views that follow far.
 inline const sky::RoomRegistry& fixtureRooms() {
   static const sky::RoomRegistry rooms = [] {
     sky::RoomRegistry r;
@@ -246,6 +247,7 @@ inline const sky::RoomRegistry& fixtureRooms() {
                       {.object = "objDice", .x = 600, .y = 400},
                       {.object = "objDice", .x = 800, .y = 900}};
     r.add(dice);
+    r.add({.name = "rmField", .width = 8000, .height = 4000});
     return r;
   }();
   return rooms;
@@ -335,11 +337,13 @@ struct Rig {
   sky::World world;
 };
 
-// A test on a fresh world that has entered rmEmpty, drawing to a recording canvas.
+// A test on a fresh world that has entered rmEmpty (or the room it names),
+// drawing to a recording canvas.
 class WorldTest : public ::testing::Test {
  protected:
-  WorldTest() : reset_((resetFixture(), 0)), rig_(7, &canvas, &audio), world(rig_.world) {
-    world.start("rmEmpty");
+  explicit WorldTest(const char* room = "rmEmpty")
+      : reset_((resetFixture(), 0)), rig_(7, &canvas, &audio), world(rig_.world) {
+    world.start(room);
   }
 
   template <class T>

@@ -230,5 +230,40 @@ TEST_F(InputWorldTest, PointerHandlersSeePressHeldAndRelease) {
                                                   "a pointer release"));
 }
 
+TEST_F(InputWorldTest, APressLetGoBeforeItsFirstStepIsHeldInThatStepOnly) {
+  Actor& a = make<Actor>("a");
+  a.logHeld = true;
+  world.input().push({RawKind::TouchDown, 0, 0, 10, 10});
+  world.input().push({RawKind::TouchUp, 0, 0});
+  world.step();
+  world.step();
+  EXPECT_THAT(journalWith("pointer"), ElementsAre("a pointer press", "a pointer held", "a pointer release"));
+}
+
+TEST(Input, AQuickClickIsPressedHeldAndReleasedInOneStepAndThenNothing) {
+  sky::Input in;
+  touchDown(in, 0, 300, 200);
+  touchUp(in, 0);
+  in.latch();
+  EXPECT_TRUE(in.pointerPressed());
+  EXPECT_TRUE(in.pointerHeld());
+  EXPECT_TRUE(in.pointerReleased());
+  EXPECT_EQ(in.pointerX(), 300);
+  EXPECT_EQ(in.pointerY(), 200);
+  in.latch();
+  EXPECT_FALSE(in.pointerPressed());
+  EXPECT_FALSE(in.pointerHeld());
+  EXPECT_FALSE(in.pointerReleased());
+}
+
+TEST(Input, AQuickTapOnAVirtualKeyIsPressedAndReleasedButNeverHeld) {
+  sky::Input in;
+  in.addVirtualKey(0, 0, 100, 100, sky::key::F);
+  touchDown(in, 1, 10, 10);
+  touchUp(in, 1);
+  in.latch();
+  EXPECT_EQ(stateOf(in, sky::key::F), (KeyState{true, false, true}));
+}
+
 }  // namespace
 }  // namespace skytest

@@ -11,7 +11,14 @@ namespace {
 
 using ::testing::Each;
 using ::testing::ElementsAre;
-using ViewsTest = WorldTest;
+
+// A room far larger than the views, so the follow is never held at its edges.
+class ViewsTest : public WorldTest {
+ protected:
+  ViewsTest() : WorldTest("rmField") {}
+};
+// The 640 x 480 room, whose edges hold the follow.
+using RoomEdgesTest = WorldTest;
 
 sky::View makeView(double w, double h, double hborder, double vborder) {
   sky::View v;
@@ -116,6 +123,91 @@ TEST_F(ViewsTest, FollowTracksTheFirstActiveInstanceAndSkipsADisabledView) {
   world.view().enabled = true;
   world.step();
   EXPECT_EQ(world.view().left, 950);
+}
+
+struct RoomCase {
+  const char* name;
+  double width, height;  // the view's
+  double left, top;      // before
+  double keptLeft, keptTop;
+};
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptInsideTheRoom : public ::testing::TestWithParam<RoomCase> {};
+
+// A 1000 x 500 room.
+TEST_P(KeptInsideTheRoom, EachAxisOnWhichTheViewIsSmallerThanTheRoom) {
+  const RoomCase c = GetParam();
+  sky::View v = makeView(c.width, c.height, 0, 0);
+  v.left = c.left;
+  v.top = c.top;
+  sky::keepInsideRoom(v, 1000, 500);
+  EXPECT_DOUBLE_EQ(v.left, c.keptLeft);
+  EXPECT_DOUBLE_EQ(v.top, c.keptTop);
+  EXPECT_EQ(v.width, c.width);
+  EXPECT_EQ(v.height, c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, KeptInsideTheRoom,
+    ::testing::Values(RoomCase{"Inside", 200, 100, 300, 200, 300, 200},
+                      RoomCase{"OnTheEdges", 200, 100, 800, 400, 800, 400},
+                      RoomCase{"PastTheLeftAndTop", 200, 100, -175, -0.5, 0, 0},
+                      RoomCase{"PastTheRightAndBottom", 200, 100, 801, 1000, 800, 400},
+                      RoomCase{"AsWideAsTheRoom", 1000, 100, -50, 450, -50, 400},
+                      RoomCase{"WiderAndTallerThanTheRoom", 1500, 700, -250, 30, -250, 30},
+                      RoomCase{"TallerOnly", 200, 600, 900, -100, 800, -100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EdgeCase {
+  const char* name;
+  double x, y;           // the followed instance
+  double left, top;      // the view after the step
+};
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class FollowAtTheRoomEdges : public RoomEdgesTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+// A 200 x 100 view with borders 60 and 40 following in the 640 x 480 room.
+TEST_P(FollowAtTheRoomEdges, TheFollowStopsAtTheWallsTheCeilingAndTheFloor) {
+  const EdgeCase& c = GetParam();
+  make<Plain>("p", c.x, c.y);
+  world.view() = makeView(200, 100, 60, 40);
+  world.view().left = 220;
+  world.view().top = 190;
+  world.view().followObject = sky::ObjectOf<Plain>::index;
+  world.step();
+  EXPECT_DOUBLE_EQ(world.view().left, c.left);
+  EXPECT_DOUBLE_EQ(world.view().top, c.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FollowAtTheRoomEdges,
+    ::testing::Values(EdgeCase{"Middle", 320, 240, 220, 190},
+                      EdgeCase{"LeftWall", 10, 240, 0, 190},      // the follow asks for -50
+                      EdgeCase{"RightWall", 635, 240, 440, 190},  // asks for 495
+                      EdgeCase{"Ceiling", 320, 5, 220, 0},        // asks for -35
+                      EdgeCase{"Floor", 320, 478, 220, 380},      // asks for 418
+                      EdgeCase{"BeyondTheCorner", -500, 900, 0, 380}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoomEdgesTest, AViewThatFollowsNothingMayStandPastTheRoom) {
+  make<Plain>("p", 10, 10);
+  world.view() = makeView(200, 100, 60, 40);
+  world.view().left = -175;
+  world.view().top = 900;
+  world.step();
+  EXPECT_DOUBLE_EQ(world.view().left, -175);
+  EXPECT_DOUBLE_EQ(world.view().top, 900);
+}
+
+TEST_F(RoomEdgesTest, AFollowingViewWiderThanTheRoomKeepsTheFollowOnThatAxis) {
+  make<Plain>("p", 10, 10);
+  world.view() = makeView(800, 100, 400, 40);  // borders meet: centred on x
+  world.view().followObject = sky::ObjectOf<Plain>::index;
+  world.step();
+  EXPECT_DOUBLE_EQ(world.view().left, -390);
+  EXPECT_DOUBLE_EQ(world.view().top, 0);
 }
 
 TEST_F(ViewsTest, ZeroOrNegativeViewSizesAreDrawnAsOnePixel) {

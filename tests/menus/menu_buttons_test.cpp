@@ -80,10 +80,42 @@ TEST(MenuButtons, HeldButtonsActWhenAPressSlidesOntoThem) {
   }
 }
 
-TEST(MenuButtons, HeldButtonsDoNothingForATapWithinOneStep) {
+// A quick click or a touchpad tap: pressed and let go between two steps.
+TEST(MenuButtons, HeldButtonsActOnAPressLetGoBeforeItsFirstStep) {
   for (const auto& b : kHeldButtons) {
     GameHarness h(b.room);
     tapAt(h, spotOf(h, b.button));
+    if (*b.goesTo) {
+      EXPECT_EQ(h.world().roomName(), b.goesTo) << b.button;
+      EXPECT_FALSE(h.world().ended()) << b.button;
+    } else {
+      EXPECT_TRUE(h.world().ended()) << b.button;
+    }
+  }
+}
+
+TEST(MenuButtons, AQuickClickActsOnceAndLeavesNothingHeld) {
+  GameHarness h("Menu");
+  tapAt(h, spotOf(h, "objBoton7"));
+  ASSERT_EQ(h.world().roomName(), "Menu3");
+  h.clearEvents();
+  h.step(5);
+  EXPECT_FALSE(h.world().input().pointerHeld());
+  EXPECT_EQ(h.world().roomName(), "Menu3");
+  EXPECT_TRUE(h.events().empty()) << h.events().front();
+}
+
+TEST(MenuButtons, AQuickClickOnPlayStillActsOnItsRelease) {
+  GameHarness h("Menu");
+  tapAt(h, spotOf(h, "objBoton1"));
+  EXPECT_EQ(h.world().roomName(), "Menu3");
+}
+
+TEST(MenuButtons, AQuickClickAwayFromAHeldButtonDoesNothing) {
+  for (const auto& b : kHeldButtons) {
+    GameHarness h(b.room);
+    h.clearEvents();
+    tapAt(h, kEmptySpot);
     h.step(3);
     EXPECT_EQ(h.world().roomName(), b.room) << b.button;
     EXPECT_FALSE(h.world().ended()) << b.button;
@@ -110,14 +142,14 @@ struct HoverCase {
   const char* hover;
 };
 
-// The pointer is brought over a button without making it act: by a tap within
-// one step for the buttons that act while held, by a held press for those that
-// act on release.
+// The pointer is brought over a button without making it act: by the mouse
+// moving there with no button down for the buttons that act while held, by a
+// held press for those that act on release.
 void pointAt(GameHarness& h, const char* button, bool actsOnRelease) {
   if (actsOnRelease)
     pressAt(h, spotOf(h, button));
   else
-    tapAt(h, spotOf(h, button));
+    hoverAt(h, spotOf(h, button));
 }
 
 TEST(MenuButtons, ThePictureTurnsToTheHoverPictureWhileThePointerIsOverTheButton) {
@@ -137,14 +169,14 @@ TEST(MenuButtons, ThePictureTurnsToTheHoverPictureWhileThePointerIsOverTheButton
     GameHarness h(c.room);
     sky::Instance* button = h.first(c.button);
     ASSERT_NE(button, nullptr) << c.button;
-    tapAt(h, kEmptySpot);
+    hoverAt(h, kEmptySpot);
     EXPECT_EQ(h.spriteName(*button), c.normal);
     pointAt(h, c.button, actsOnRelease);
     ASSERT_EQ(h.world().roomName(), c.room) << c.button;
     EXPECT_EQ(h.spriteName(*button), c.hover) << c.button;
     h.step(5);
     EXPECT_EQ(h.spriteName(*button), c.hover) << c.button << ": the pointer stays where it was";
-    if (actsOnRelease) moveTo(h, kEmptySpot); else tapAt(h, kEmptySpot);
+    if (actsOnRelease) moveTo(h, kEmptySpot); else hoverAt(h, kEmptySpot);
     EXPECT_EQ(h.spriteName(*button), c.normal) << c.button;
   }
 }
@@ -172,7 +204,7 @@ TEST(MenuButtons, ButtonsWithoutAHoverPictureKeepTheirPicture) {
   for (const auto& c : cases) {
     GameHarness h(c.room);
     EXPECT_EQ(h.spriteName(*h.first(c.button)), c.normal);
-    tapAt(h, spotOf(h, c.button));
+    hoverAt(h, spotOf(h, c.button));
     EXPECT_EQ(h.spriteName(*h.first(c.button)), c.normal);
   }
 }

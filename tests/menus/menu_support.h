@@ -40,10 +40,16 @@ inline void clickAt(GameHarness& h, Spot p) {
   pressAt(h, p);
   release(h);
 }
-// Down and up within one step: the pointer moves there, nothing stays held.
+// Down and up within one step, as a quick click or a touchpad tap: the press
+// counts as held in that step, and nothing stays held after it.
 inline void tapAt(GameHarness& h, Spot p) {
   h.touchDown(0, p.x, p.y);
   h.touchUp(0);
+  h.step();
+}
+// The mouse moves there with no button down, and one step runs.
+inline void hoverAt(GameHarness& h, Spot p) {
+  h.pointerMove(p.x, p.y);
   h.step();
 }
 inline void clickOn(GameHarness& h, const std::string& object) { clickAt(h, spotOf(h, object)); }

@@ -86,6 +86,20 @@ TEST_F(MenuStageSelect, ThePressOnTheStageOneCardStartsItWithAllSoundStopped) {
   EXPECT_EQ(h.world().audio().voiceCount(), 0);
 }
 
+TEST_F(MenuStageSelect, AQuickClickOnTheCardStartsItsStage) {
+  for (int i = 0; i < 3; ++i) next();
+  ASSERT_EQ(card(), "sRender4");
+  tapAt(h, spotOf(h, "objMisiones"));
+  EXPECT_EQ(h.world().roomName(), "StageVesk1");
+}
+
+TEST_F(MenuStageSelect, AQuickClickOnAnArrowStepsOneCard) {
+  tapAt(h, spotOf(h, "objBoton9"));
+  EXPECT_EQ(card(), "sRender2");
+  h.step(5);
+  EXPECT_EQ(card(), "sRender2");
+}
+
 TEST_F(MenuStageSelect, TheLastCardStartsNothingAndTheMusicGoesOn) {
   for (int i = 0; i < 17; ++i) next();
   ASSERT_EQ(card(), "sRender20");

@@ -47,6 +47,8 @@ class GameHarness {
   void touchDown(int id, double x, double y) { world_->input().push({RawKind::TouchDown, 0, id, x, y}); }
   void touchMove(int id, double x, double y) { world_->input().push({RawKind::TouchMove, 0, id, x, y}); }
   void touchUp(int id) { world_->input().push({RawKind::TouchUp, 0, id}); }
+  // The mouse moves with no button down.
+  void pointerMove(double x, double y) { world_->input().push({RawKind::PointerMove, 0, 0, x, y}); }
   // Presses the key for one step and releases it in the next.
   void tap(int code);
 
