@@ -3,6 +3,9 @@
 #include <iostream>
 #include <utility>
 
+#include "sdl_window.h"
+#include "window_fit.h"
+
 namespace sky::sdl {
 
 sky::OsType osFromPlatformName(const std::string& name) {
@@ -21,7 +24,13 @@ sky::OsType SdlSystem::os() const { return osFromPlatformName(SDL_GetPlatform())
 void SdlSystem::setFullscreen(bool on) {
   fullscreen_ = on;
   if (windowed_ || !window_) return;
+  const bool already = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (on == already) return;
+  // Where no window manager answers the request the window keeps the size it
+  // had while SDL draws for the whole display: cover the display first.
+  if (on) coverDisplay(window_);
   SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!on) fitToDisplay(window_, SdlWindow::kWidth, SdlWindow::kHeight);
 }
 
 void SdlSystem::openUrl(const std::string& url) {

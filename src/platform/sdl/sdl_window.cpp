@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "window_fit.h"
+
 namespace sky::sdl {
 
 namespace {
@@ -49,9 +51,10 @@ SdlWindow::Libraries::~Libraries() {
 }
 
 SdlWindow::SdlWindow() {
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                                 kHeight, SDL_WINDOW_RESIZABLE));
+  SDL_Rect place = fittedPlace(0, {}, kWidth, kHeight);
+  window_.reset(SDL_CreateWindow(kTitle, place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE));
   if (!window_) fail("cannot open the window", SDL_GetError());
+  fitToFrame(window_.get(), kWidth, kHeight);
   createRenderer();
 }
 

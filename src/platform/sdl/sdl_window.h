@@ -15,7 +15,9 @@ struct WindowSize {
 
 class SdlWindow {
  public:
-  // Throws std::runtime_error when SDL, the window or every renderer fails.
+  // Opens a window of at most kWidth x kHeight that fits on the display
+  // (window_fit.h). Throws std::runtime_error when SDL, the window or every
+  // renderer fails.
   SdlWindow();
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
