@@ -70,10 +70,8 @@ class CreditsRoll : public Instance {
   std::string credits_;
 };
 
-constexpr double kCentreX = 640;
-constexpr double kShadowOffset = 3;
-constexpr CreditsLook kText{kCentreX, kWhite};
-constexpr CreditsLook kShadow{kCentreX + kShadowOffset, kBlack};
+constexpr CreditsLook kText{kCreditsCentreX, kWhite};
+constexpr CreditsLook kShadow{kCreditsCentreX + kCreditsShadowOffset, kBlack};
 // The shadow lies below the text.
 constexpr int kTextDepth = 0;
 constexpr int kShadowDepth = 1;

@@ -34,8 +34,10 @@ constexpr double kArrowGap = 320;  // from the card's centre to an arrow's
 constexpr double kCornerLeftX = 200, kCornerRightX = 1080, kTopRowY = 80;
 constexpr double kBottomRowY = 640;
 
-// Credits: the way back in the bottom-right corner.
-constexpr double kCreditsBackX = 1090, kCreditsBackY = 660;
+// Credits: the roll passes through a column down the middle (credits_roll.h);
+// the backdrop keeps its title in the top-left corner and the way back stands
+// in the bottom-right one, both clear of that column.
+constexpr double kCreditsBackX = 1175, kCreditsBackY = 660;
 
 double row(int n) { return kFirstRowY + n * kRowStep; }
 
@@ -86,7 +88,7 @@ RoomDef makeMenu3() {
 }
 
 RoomDef makeCredits() {
-  RoomDef r{.name = kRoomCredits, .backdropSprite = a::sFondoMenu};
+  RoomDef r{.name = kRoomCredits, .backdropSprite = a::sFondoCredits};
   r.instances = {
       {"objCredits2", 0, 0},
       {"objCredits", 0, 0},

@@ -2,7 +2,10 @@
 // numbers keep the limits the fight relies on.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "asset_names.h"
 #include "engine/manifest.h"
@@ -102,6 +105,20 @@ TEST_F(GameAssets, EighteenStageCards) {
   EXPECT_EQ(cards, 18);
   EXPECT_FALSE(assets_->hasSprite("sRender12"));
   EXPECT_FALSE(assets_->hasSprite("sRender14"));
+}
+
+// The menu objects that do nothing must not look like buttons that act.
+TEST(GameAssetLooks, TheHoverOnlyMenuPicturesAreSignsNotButtons) {
+  std::ifstream in(SKYDUEL_MANIFEST);
+  const nlohmann::json manifest = nlohmann::json::parse(in);
+  int seen = 0;
+  for (const auto& entry : manifest.at("sprites")) {
+    const std::string name = entry.at("name").get<std::string>();
+    if (name.rfind("sBoton5", 0) != 0 && name.rfind("sBoton6", 0) != 0) continue;
+    ++seen;
+    EXPECT_NE(entry.at("look").at("kind").get<std::string>(), "button") << name;
+  }
+  EXPECT_EQ(seen, 4);  // each with its hover picture
 }
 
 TEST_F(GameAssets, ArenaBackdropIsArenaSized) {

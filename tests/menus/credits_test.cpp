@@ -120,5 +120,49 @@ TEST(MenuCredits, TheShadowIsDrawnFirstThreePixelsRightInBlackThenTheTextInWhite
   EXPECT_EQ(text.v, sky::VAlign::Top);
 }
 
+// Where the roll passes: from the left edge of its longest line to the right
+// edge of that line's shadow, measured in the shipped font.
+struct Column {
+  double left, right;
+};
+Column rollColumn() {
+  EXPECT_EQ(TTF_Init(), 0);
+  TTF_Font* font = TTF_OpenFont(SKYDUEL_BUILD_ASSETS "/fonts/font0.ttf", 24);
+  EXPECT_NE(font, nullptr) << TTF_GetError();
+  int widest = 0;
+  for (const std::string& line : linesOf(sky::menus::creditsText())) {
+    int w = 0, h = 0;
+    if (font && !line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+  }
+  if (font) TTF_CloseFont(font);
+  TTF_Quit();
+  return {640 - widest / 2.0, 643 + widest / 2.0};
+}
+
+TEST(MenuCredits, TheRollsColumnIsAsWideAsTheRoomKeepsClear) {
+  Column c = rollColumn();
+  EXPECT_GE(c.left, sky::menus::kCreditsCentreX - sky::menus::kCreditsHalfWidth);
+  EXPECT_LE(c.right, sky::menus::kCreditsCentreX + sky::menus::kCreditsShadowOffset +
+                         sky::menus::kCreditsHalfWidth);
+}
+
+TEST(MenuCredits, NoPictureOrButtonOfTheRoomStandsInTheRollsWay) {
+  const Column c = rollColumn();
+  GameHarness h("Credits");
+  int pictures = 0;
+  for (sky::Instance* i : h.world().instances()) {
+    if (i->objectName() == "objCredits" || i->objectName() == "objCredits2") continue;
+    if (i->sprite == sky::kNoSprite || !i->visible) continue;
+    ++pictures;
+    sky::Box b = i->bbox();
+    EXPECT_TRUE(b.right <= c.left || b.left >= c.right)
+        << i->objectName() << " spans x " << b.left << " to " << b.right << ", the roll " << c.left
+        << " to " << c.right;
+    EXPECT_TRUE(b.left >= 0 && b.right <= 1280 && b.top >= 0 && b.bottom <= 720) << i->objectName();
+  }
+  EXPECT_GE(pictures, 1);  // the way back at least
+  EXPECT_EQ(h.count("objBoton11"), 1);
+}
+
 }  // namespace
 }  // namespace skymenu

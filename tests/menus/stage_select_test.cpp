@@ -1,5 +1,6 @@
 // The stage select: the carousel of eighteen stage cards, its arrows and the
 // card press that starts a fight.
+#include "engine/canvas.h"
 #include "menu_support.h"
 
 namespace skymenu {
@@ -129,6 +130,65 @@ TEST_F(MenuStageSelect, EachCardStartsItsRoomOnceThatStageIsBuiltAndDoesNothingB
       EXPECT_FALSE(g.sawEvent(std::string("missing_room ") + c.room)) << c.card;
     }
   }
+}
+
+// Records the sprites and texts drawn in a frame.
+class DrawLog : public sky::NullCanvas {
+ public:
+  void beginFrame(int, int, sky::Color) override {
+    sprites.clear();
+    texts.clear();
+  }
+  void sprite(const sky::SpriteDraw& d) override { sprites.push_back(d); }
+  void text(double, double, const std::string& t, sky::FontId, sky::Color, double, sky::HAlign,
+            sky::VAlign) override {
+    texts.push_back(t);
+  }
+  int drawsOf(sky::SpriteId id) const {
+    int n = 0;
+    for (const auto& d : sprites) n += d.sprite == id;
+    return n;
+  }
+  std::vector<sky::SpriteDraw> sprites;
+  std::vector<std::string> texts;
+};
+
+TEST_F(MenuStageSelect, ACardThatStartsAStageSaysSoAcrossItsBottom) {
+  DrawLog log;
+  h.world().setCanvas(log);
+  const sky::SpriteId band = h.sprite("sPressToFight");
+  for (const Card& c : kCards) {
+    h.first("objMisiones")->sprite = h.sprite(c.card);
+    h.step();
+    const bool starts = *c.room && h.world().hasRoom(c.room);
+    ASSERT_EQ(log.drawsOf(band), starts ? 1 : 0) << c.card;
+    if (!starts) continue;
+    sky::Instance& card = *h.first("objMisiones");
+    for (const auto& d : log.sprites) {
+      if (d.sprite != band) continue;
+      EXPECT_DOUBLE_EQ(d.x, card.x) << c.card;
+      // Inside the card's lower half, so a press on the band is a press on the card.
+      EXPECT_GT(d.y, card.y) << c.card;
+      EXPECT_LT(d.y, card.bbox().bottom) << c.card;
+      EXPECT_TRUE(h.world().positionMeeting(d.x, d.y, card.object())) << c.card;
+    }
+    EXPECT_TRUE(log.texts.empty()) << c.card << " says " << log.texts.front();
+  }
+  h.world().setCanvas(h.canvas);
+}
+
+TEST_F(MenuStageSelect, APressOnTheCallBandStartsTheStage) {
+  DrawLog log;
+  h.world().setCanvas(log);
+  for (int i = 0; i < 3; ++i) next();
+  h.step();
+  double bandY = -1;
+  for (const auto& d : log.sprites)
+    if (d.sprite == h.sprite("sPressToFight")) bandY = d.y;
+  ASSERT_GT(bandY, 0);
+  h.world().setCanvas(h.canvas);
+  tapAt(h, {spotOf(h, "objMisiones").x, bandY});
+  EXPECT_EQ(h.world().roomName(), "StageVesk1");
 }
 
 TEST_F(MenuStageSelect, AfterAFightTheStageSelectShowsTheFirstCardAgain) {

@@ -45,6 +45,8 @@ void drawWall(FrameCanvas& f);
 void drawBanner(FrameCanvas& f);
 void drawTouch(FrameCanvas& f);
 void drawButton(FrameCanvas& f);
+void drawSign(FrameCanvas& f);
+void drawCallBand(FrameCanvas& f);
 void drawArrow(FrameCanvas& f);
 void drawIcon(FrameCanvas& f);
 void drawLabel(FrameCanvas& f);

@@ -38,10 +38,12 @@ void drawCard(FrameCanvas& f) {
     drawFigure(f.img, {f.s(w * 0.73f), f.s(h * 0.52f), f.s(1.7f), -1}, right, stance);
     TextStyle vs{f.s(6), {1, 0.95f, 0.5f, 1}, {1, 0.5f, 0.2f, 1}, kInk, f.s(2)};
     drawText(f.img, "VS", f.s(w / 2), f.s(h * 0.5f), vs);
+    // The names along the top, either side of the number: the bottom of the
+    // card is left to the stage select's call band.
     TextStyle names{f.s(3.5f), {1, 1, 1, 1}, {0.85f, 0.85f, 0.9f, 1}, kInk, f.s(1.5f)};
-    fillRect(f.img, f.s(6), f.s(h - 46), f.s(w - 6), f.s(h - 10), {0, 0, 0, 0.45f});
-    drawText(f.img, f.text("leftLabel"), f.s(w * 0.25f), f.s(h - 28), names);
-    drawText(f.img, f.text("rightLabel"), f.s(w * 0.75f), f.s(h - 28), names);
+    fillRect(f.img, f.s(6), f.s(12), f.s(w - 6), f.s(46), {0, 0, 0, 0.45f});
+    drawText(f.img, f.text("leftLabel"), f.s(w * 0.2f), f.s(29), names);
+    drawText(f.img, f.text("rightLabel"), f.s(w * 0.8f), f.s(29), names);
   } else {
     TextStyle soon{f.s(7), {0.8f, 0.8f, 0.85f, 1}, {0.5f, 0.5f, 0.6f, 1}, kInk, f.s(2)};
     drawText(f.img, "SOON", f.s(w / 2), f.s(h * 0.55f), soon);

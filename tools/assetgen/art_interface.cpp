@@ -1,5 +1,9 @@
-// Banners, touch-button pictures, menu buttons, arrows, link icons, labels.
+// Banners, touch-button pictures, menu buttons, signs, the stage card's call
+// band, arrows, link icons, labels.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "art.h"
 #include "draw.h"
@@ -133,6 +137,59 @@ void drawButton(FrameCanvas& f) {
   const std::string text = f.text();
   float scale = std::min(5.0f, fitScale(text, w - 40, h - 30));
   drawText(f.img, text, f.s(w / 2), f.s(h / 2), {f.s(scale), kWhite, hover ? Color{1, 1, 0.8f, 1} : Color{0.8f, 0.9f, 1, 1}, kInk, f.s(1.5f)});
+}
+
+// A title ribbon: a flat band with folded tails behind it and no bevel, so it
+// reads as a sign over the menu, not as a button. Under the pointer it lights up.
+void drawSign(FrameCanvas& f) {
+  const bool hover = f.look.at("hover").get<bool>();
+  const float w = f.w(), h = f.h();
+  const Color band = hover ? lighter(f.color(), 0.3f) : f.color();
+  const Color tail = darker(band, 0.3f), fold = darker(band, 0.65f);
+  const Color stitch = hover ? Color{1, 0.97f, 0.75f, 0.95f} : Color{1, 0.85f, 0.45f, 0.8f};
+  const float inset = w * 0.08f, tailW = w * 0.12f;
+  const float bandTop = h * 0.03f, bandBottom = h * 0.78f, tailTop = h * 0.26f, tailBottom = h * 0.97f;
+  const float notch = tailW * 0.5f, tailMid = (tailTop + tailBottom) / 2;
+  for (int side = 0; side < 2; ++side) {
+    // x mirrored for the right-hand side.
+    auto X = [&](float x) { return f.s(side ? w - x : x); };
+    fillPolygon(f.img, {{X(0), f.s(tailTop)}, {X(inset + tailW), f.s(tailTop)}, {X(inset + tailW), f.s(tailBottom)},
+                        {X(0), f.s(tailBottom)}, {X(notch), f.s(tailMid)}},
+                tail);
+    fillPolygon(f.img, {{X(inset), f.s(bandBottom)}, {X(inset + tailW), f.s(bandBottom)},
+                        {X(inset + tailW), f.s(tailBottom)}},
+                fold);
+  }
+  verticalGradient(f.img, f.s(inset), f.s(bandTop), f.s(w - inset), f.s(bandBottom), lighter(band, 0.12f),
+                   darker(band, 0.18f));
+  const float dash = 10, gap = 6, margin = 10;
+  for (float y : {bandTop + 3, bandBottom - 5})
+    for (float x = inset + margin; x + dash <= w - inset - margin; x += dash + gap)
+      fillRect(f.img, f.s(x), f.s(y), f.s(x + dash), f.s(y + 2), stitch);
+  const std::vector<std::string> lines = f.look.at("lines").get<std::vector<std::string>>();
+  const float bandH = bandBottom - bandTop - 10, lineRoom = bandH / lines.size();
+  float scale = 5;
+  for (const auto& line : lines) scale = std::min(scale, fitScale(line, w - 2 * inset - 28, lineRoom * 0.9f));
+  const float step = lineRoom, first = (bandTop + bandBottom) / 2 - step * (lines.size() - 1) / 2;
+  const Color ink = hover ? Color{1, 1, 0.9f, 1} : Color{1, 0.93f, 0.7f, 1};
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    drawText(f.img, lines[i], f.s(w / 2), f.s(first + i * step),
+             {f.s(scale), ink, hover ? Color{1, 0.85f, 0.45f, 1} : Color{0.95f, 0.72f, 0.35f, 1}, kInk, f.s(1.2f)});
+}
+
+// The call to act on a stage card: a bright strip with its words between two
+// arrowheads that point in at them.
+void drawCallBand(FrameCanvas& f) {
+  const float w = f.w(), h = f.h();
+  const Color c = f.color();
+  fillRoundRect(f.img, 0, 0, f.s(w), f.s(h), f.s(h * 0.3f), kInk);
+  verticalGradient(f.img, f.s(3), f.s(3), f.s(w - 3), f.s(h - 3), lighter(c, 0.35f), darker(c, 0.2f));
+  const std::string text = f.text();
+  const float arrow = h * 0.32f, scale = std::min(5.0f, fitScale(text, w - 10 * arrow, h - 14));
+  const float side = (w - textWidth(text, scale)) / 4;
+  arrowHead(f.img, f.s(side), f.s(h / 2), f.s(arrow), 0, kInk);
+  arrowHead(f.img, f.s(w - side), f.s(h / 2), f.s(arrow), kTau / 2, kInk);
+  drawText(f.img, text, f.s(w / 2), f.s(h / 2), {f.s(scale), kInk, kInk, withAlpha(kWhite, 0.5f), f.s(1)});
 }
 
 void drawArrow(FrameCanvas& f) {

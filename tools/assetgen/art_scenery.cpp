@@ -1,5 +1,6 @@
 // Walls, menu decorations, clouds, the menu backdrop and the arena backdrop.
 #include <cmath>
+#include <vector>
 
 #include "art.h"
 #include "draw.h"
@@ -100,9 +101,18 @@ void drawMenuBackdrop(FrameCanvas& f) {
   mountains(img, rnd, h, h * 0.25f, {0.18f, 0.12f, 0.25f, 1});
   for (int i = 0; i < 5; ++i)
     puff(img, rnd, rnd.uniform(0, w), rnd.uniform(h * 0.55f, h * 0.85f), rnd.uniform(80, 160), {1, 0.85f, 0.9f, 0.5f});
+  // A darker column, where one is asked for, behind text that rolls over the sky.
+  if (const float column = f.look.value("column", 0.0f); column > 0) {
+    const float soft = 24;
+    fillRect(img, w / 2 - column / 2 - soft, 0, w / 2 + column / 2 + soft, h, {0.03f, 0.03f, 0.1f, 0.15f});
+    fillRect(img, w / 2 - column / 2, 0, w / 2 + column / 2, h, {0.03f, 0.03f, 0.1f, 0.3f});
+  }
+  // The title: large across the top, or at a size and place of its own.
   const std::string title = f.text("title");
-  drawText(img, title, w / 2 + 6, 150 + 8, {16, kInk, kInk, kInk, 0});
-  drawText(img, title, w / 2, 150, {16, {1, 0.95f, 0.55f, 1}, {1, 0.45f, 0.15f, 1}, kInk, 5});
+  const float size = f.look.value("titleSize", 16.0f);
+  const std::vector<float> at = f.look.value("titleAt", std::vector<float>{w / 2, 150});
+  drawText(img, title, at.at(0) + size * 0.375f, at.at(1) + size * 0.5f, {size, kInk, kInk, kInk, 0});
+  drawText(img, title, at.at(0), at.at(1), {size, {1, 0.95f, 0.55f, 1}, {1, 0.45f, 0.15f, 1}, kInk, size * 0.3125f});
 }
 
 // The arena: sky, sun, clouds and far hills above the horizon, ground below

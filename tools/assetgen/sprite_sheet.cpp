@@ -22,6 +22,7 @@ const std::map<std::string, Routine>& routines() {
       {"comet", drawComet},       {"sparkle", drawSparkle},
       {"cloud", drawCloud},       {"menuBackdrop", drawMenuBackdrop},
       {"card", drawCard},         {"backdrop", drawBackdrop},
+      {"sign", drawSign},         {"callBand", drawCallBand},
   };
   return table;
 }
