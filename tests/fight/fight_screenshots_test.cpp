@@ -1,5 +1,6 @@
 // Pictures of a fight for a person to look at, kept with the build: the
-// touch controls over the arena, and the pause overlay over its snapshot.
+// touch controls over the arena, the pause overlay over its snapshot, and a
+// fight at the left wall.
 #include <filesystem>
 #include <set>
 
@@ -67,6 +68,36 @@ TEST_F(FightScreenshots, TouchControlsAndThePausedFight) {
   EXPECT_NE(sum(40, 440, 264, 664), padArea) << "the pictures are off while paused";
   EXPECT_NE(sum(1020, 527, 1097, 604), punchArea);
   EXPECT_TRUE(fs::file_size(folder / "paused.png") > 0);
+}
+
+// The arena room's own colour, shown wherever the camera reaches past the arena.
+bool roomColour(std::uint32_t argb) {
+  Rgb c = rgb(argb);
+  return c.r == 0x10 && c.g == 0x20 && c.b == 0x40;
+}
+
+TEST_F(FightScreenshots, AFightAtTheLeftWallShowsTheArenaUpToTheScreensEdge) {
+  h.world().setDrawing(false);  // only the last frame is looked at
+  startFight();
+  // Far apart once, so the camera follows the player form from then on.
+  player().x = 1500;
+  opponent().x = 3100;
+  h.step();
+  ASSERT_EQ(h.world().view().followObject, player().object());
+  h.down(sky::key::A);
+  h.step(150);
+  h.up(sky::key::A);
+  h.step(10);
+  h.world().setDrawing(true);
+  h.step();
+  ASSERT_LT(player().x, 100);
+  ASSERT_TRUE(target.savePng((folder / "stage1-left-wall.png").string()));
+  EXPECT_GE(h.world().view().left, 0);
+  EXPECT_GT(distinctColours(), 16);
+  int pastTheArena = 0;
+  for (int y = 0; y < 720; y += 4)
+    for (int x = 0; x < 1280; x += 4) pastTheArena += roomColour(target.pixel(x, y));
+  EXPECT_EQ(pastTheArena, 0);
 }
 
 }  // namespace
