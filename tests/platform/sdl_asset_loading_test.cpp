@@ -12,10 +12,14 @@
 namespace skytest {
 namespace {
 
-// The AssetError message the loader throws, or "" when it throws none.
+// The AssetError message the loader throws when a room that shows every
+// sprite begins, or "" when it throws none.
 std::string loadError(const sky::Assets& assets, const AssetFolder& folder) {
   try {
     sky::sdl::SoftwareTarget target(16, 16, assets, folder.path());
+    std::vector<sky::SpriteId> all;
+    for (sky::SpriteId id = 0; id < assets.spriteCount(); ++id) all.push_back(id);
+    target.canvas().beginRoom(all);
   } catch (const sky::AssetError& e) {
     return e.what();
   }

@@ -7,12 +7,14 @@
 
 #include "letterbox.h"
 #include "texture_format.h"
+#include "visible_part.h"
 
 namespace sky::sdl {
 
 namespace {
 
 constexpr int kOpaque = 255;
+constexpr double kFullTurn = 360;
 
 Uint8 alphaByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * kOpaque));
@@ -113,7 +115,10 @@ void SdlCanvas::endFrame() {
   if (frame_) SDL_RenderCopy(renderer_, frame_.get(), nullptr, &dst);
   SDL_RenderPresent(renderer_);
   applyTarget();
+  sprites_.endFrame();
 }
+
+void SdlCanvas::beginRoom(const std::vector<sky::SpriteId>& shown) { sprites_.beginRoom(shown); }
 
 void SdlCanvas::setTransform(const sky::Transform& t) { transform_ = t; }
 
@@ -152,33 +157,65 @@ void SdlCanvas::setDrawColor(sky::Color c, double alpha) {
 }
 
 void SdlCanvas::copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  std::optional<PicturePart> part = visiblePart(w, h, dst, Mirror{}, visibleRect());
+  if (!part) return;
   SDL_SetTextureColorMod(t, channel(sky::colorRed(c)), channel(sky::colorGreen(c)),
                          channel(sky::colorBlue(c)));
   SDL_SetTextureAlphaMod(t, alphaByte(alpha));
-  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  SDL_RenderCopyF(renderer_, t, &part->source, &part->placement);
+}
+
+SDL_Rect SdlCanvas::visibleRect() const {
+  if (!drawingToScreen()) {
+    SDL_Rect all{0, 0, 0, 0};
+    SDL_QueryTexture(surfaces_.get(target_), nullptr, nullptr, &all.w, &all.h);
+    return all;
+  }
+  SDL_Rect all{0, 0, frameW_, frameH_}, both{0, 0, 0, 0};
+  if (!clip_) return all;
+  return SDL_IntersectRect(&all, &*clip_, &both) ? both : SDL_Rect{0, 0, 0, 0};
 }
 
 void SdlCanvas::sprite(const sky::SpriteDraw& d) {
   if (d.sprite < 0 || d.sprite >= assets_.spriteCount()) return;
   const sky::SpriteInfo& info = assets_.spriteInfo(d.sprite);
-  SDL_Texture* tex = sprites_.texture(d.sprite, wrapFrame(d.frame, info.frames));
-  if (!tex) return;
   double sx = d.xscale * scaleX(), sy = d.yscale * scaleY();
   if (sx == 0 || sy == 0) return;
   // A mirrored picture keeps its origin where the unmirrored one has it.
   double ox = (sx < 0 ? info.width - info.originX : info.originX) * std::abs(sx);
   double oy = (sy < 0 ? info.height - info.originY : info.originY) * std::abs(sy);
   Point p = toTarget(d.x, d.y);
-  SDL_FRect dst{static_cast<float>(p.x - ox), static_cast<float>(p.y - oy),
-                static_cast<float>(info.width * std::abs(sx)),
-                static_cast<float>(info.height * std::abs(sy))};
-  SDL_FPoint center{static_cast<float>(ox), static_cast<float>(oy)};
-  int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, channel(sky::colorRed(d.color)), channel(sky::colorGreen(d.color)),
-                         channel(sky::colorBlue(d.color)));
-  SDL_SetTextureAlphaMod(tex, alphaByte(d.alpha));
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -d.angle, &center,
-                    static_cast<SDL_RendererFlip>(flip));
+  SDL_FRect whole{static_cast<float>(p.x - ox), static_cast<float>(p.y - oy),
+                  static_cast<float>(info.width * std::abs(sx)),
+                  static_cast<float>(info.height * std::abs(sy))};
+  const bool turned = std::fmod(d.angle, kFullTurn) != 0;
+  const SDL_Rect visible = visibleRect();
+  // A picture out of sight is neither drawn nor loaded.
+  if (!overlaps(turned ? turnedBounds(whole, ox, oy) : whole, visible)) return;
+  const FramePicture* picture = sprites_.frame(d.sprite, wrapFrame(d.frame, info.frames));
+  if (!picture) return;
+  const Mirror mirror{sx < 0, sy < 0};
+  const auto flip = static_cast<SDL_RendererFlip>((mirror.x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (mirror.y ? SDL_FLIP_VERTICAL : 0));
+  const Uint8 alpha = alphaByte(d.alpha);
+  // An opaque picture drawn opaque replaces what is under it: no blending.
+  const SDL_BlendMode blend = picture->opaque && alpha == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  for (const FrameTile& tile : picture->tiles) {
+    SDL_Texture* tex = tile.texture.get();
+    SDL_SetTextureColorMod(tex, channel(sky::colorRed(d.color)), channel(sky::colorGreen(d.color)),
+                           channel(sky::colorBlue(d.color)));
+    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_FRect place = placementOfArea(tile.area, info.width, info.height, whole, mirror);
+    if (turned) {
+      SDL_FPoint center{static_cast<float>(p.x - place.x), static_cast<float>(p.y - place.y)};
+      SDL_RenderCopyExF(renderer_, tex, nullptr, &place, -d.angle, &center, flip);
+    } else if (auto part = visiblePart(tile.area.w, tile.area.h, place, mirror, visible)) {
+      SDL_RenderCopyExF(renderer_, tex, &part->source, &part->placement, 0, nullptr, flip);
+    }
+  }
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, sky::Color c, double alpha,
