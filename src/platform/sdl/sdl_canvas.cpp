@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kOpaque = 255;
 constexpr double kFullTurn = 360;
+// Magnified translucent pictures at least this large (target pixels) are
+// scaled first and blended after on the software renderer.
+constexpr double kLeastScaledFirstArea = 64 * 64;
 
 Uint8 alphaByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * kOpaque));
@@ -77,6 +80,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const sky::Assets& assets,
     : renderer_(renderer),
       assets_(assets),
       format_(preferredTextureFormat(renderer)),
+      software_(isSoftwareRenderer(renderer)),
       sprites_(renderer, assets, assetDir),
       texts_(renderer, assets, assetDir),
       surfaces_(renderer, format_) {
@@ -203,19 +207,76 @@ void SdlCanvas::sprite(const sky::SpriteDraw& d) {
   // An opaque picture drawn opaque replaces what is under it: no blending.
   const SDL_BlendMode blend = picture->opaque && alpha == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   for (const FrameTile& tile : picture->tiles) {
-    SDL_Texture* tex = tile.texture.get();
-    SDL_SetTextureColorMod(tex, channel(sky::colorRed(d.color)), channel(sky::colorGreen(d.color)),
-                           channel(sky::colorBlue(d.color)));
-    SDL_SetTextureAlphaMod(tex, alpha);
-    SDL_SetTextureBlendMode(tex, blend);
     SDL_FRect place = placementOfArea(tile.area, info.width, info.height, whole, mirror);
     if (turned) {
+      SDL_Texture* tex = tile.texture.get();
+      setModulation(tex, d.color, alpha, blend);
       SDL_FPoint center{static_cast<float>(p.x - place.x), static_cast<float>(p.y - place.y)};
       SDL_RenderCopyExF(renderer_, tex, nullptr, &place, -d.angle, &center, flip);
-    } else if (auto part = visiblePart(tile.area.w, tile.area.h, place, mirror, visible)) {
-      SDL_RenderCopyExF(renderer_, tex, &part->source, &part->placement, 0, nullptr, flip);
+      continue;
     }
+    // The software renderer draws a mirrored copy instead of mirroring.
+    SDL_Texture* tex = software_ ? sprites_.mirrored(tile, flip) : tile.texture.get();
+    if (!tex) continue;
+    const Mirror left = software_ ? Mirror{} : mirror;
+    const SDL_RendererFlip still = software_ ? SDL_FLIP_NONE : flip;
+    std::optional<PicturePart> part = visiblePart(tile.area.w, tile.area.h, place, left, visible);
+    if (!part) continue;
+    if (software_ && blend == SDL_BLENDMODE_BLEND && magnifies(*part)) {
+      blendMagnified(tex, *part, visible, d.color, alpha);
+      continue;
+    }
+    setModulation(tex, d.color, alpha, blend);
+    SDL_RenderCopyExF(renderer_, tex, &part->source, &part->placement, 0, nullptr, still);
   }
+}
+
+void SdlCanvas::setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_BlendMode blend) {
+  SDL_SetTextureColorMod(t, channel(sky::colorRed(c)), channel(sky::colorGreen(c)), channel(sky::colorBlue(c)));
+  SDL_SetTextureAlphaMod(t, alpha);
+  SDL_SetTextureBlendMode(t, blend);
+}
+
+bool SdlCanvas::magnifies(const PicturePart& part) const {
+  return part.placement.w > part.source.w && part.placement.h > part.source.h &&
+         part.placement.w * part.placement.h >= kLeastScaledFirstArea;
+}
+
+// SDL's software renderer blends a scaled picture one slow pixel at a time;
+// scaling it first into a scratch texture by plain copy and blending that
+// unscaled takes a fraction of the time, with the same pixels.
+void SdlCanvas::blendMagnified(SDL_Texture* t, const PicturePart& part, const SDL_Rect& visible, sky::Color c,
+                               Uint8 alpha) {
+  SDL_Rect covered{static_cast<int>(std::floor(part.placement.x)), static_cast<int>(std::floor(part.placement.y)),
+                   0, 0};
+  covered.w = static_cast<int>(std::ceil(part.placement.x + part.placement.w)) - covered.x;
+  covered.h = static_cast<int>(std::ceil(part.placement.y + part.placement.h)) - covered.y;
+  SDL_Rect region;
+  if (!SDL_IntersectRect(&covered, &visible, &region)) return;
+  SDL_Texture* scratch = scratchTexture(region.w, region.h);
+  if (!scratch) return;
+  SDL_SetRenderTarget(renderer_, scratch);
+  SDL_Rect inScratch{0, 0, region.w, region.h};
+  SDL_RenderSetClipRect(renderer_, &inScratch);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer_, &inScratch);
+  setModulation(t, sky::kWhite, kOpaque, SDL_BLENDMODE_NONE);
+  SDL_FRect shifted{part.placement.x - region.x, part.placement.y - region.y, part.placement.w, part.placement.h};
+  SDL_RenderCopyF(renderer_, t, &part.source, &shifted);
+  applyTarget();
+  setModulation(scratch, c, alpha, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, scratch, &inScratch, &region);
+}
+
+SDL_Texture* SdlCanvas::scratchTexture(int w, int h) {
+  if (!scratch_ || scratchW_ < w || scratchH_ < h) {
+    scratchW_ = std::max(w, scratchW_);
+    scratchH_ = std::max(h, scratchH_);
+    scratch_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_));
+    if (!scratch_) scratchW_ = scratchH_ = 0;
+  }
+  return scratch_.get();
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, sky::Color c, double alpha,
@@ -320,6 +381,8 @@ void SdlCanvas::handleRenderEvent(const SDL_Event& e) {
     sprites_.reload();
     texts_.clear();
     frame_.reset();
+    scratch_.reset();
+    scratchW_ = scratchH_ = 0;
   }
   applyTarget();
 }

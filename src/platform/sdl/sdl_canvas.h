@@ -17,6 +17,7 @@
 #include "sprite_textures.h"
 #include "surface_pool.h"
 #include "text_cache.h"
+#include "visible_part.h"
 
 namespace sky::sdl {
 
@@ -76,15 +77,22 @@ class SdlCanvas : public sky::Canvas {
   void applyTarget();
   void setDrawColor(sky::Color c, double alpha);
   void copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha);
+  void setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_BlendMode blend);
+  bool magnifies(const PicturePart& part) const;
+  void blendMagnified(SDL_Texture* t, const PicturePart& part, const SDL_Rect& visible, sky::Color c, Uint8 alpha);
+  SDL_Texture* scratchTexture(int w, int h);
   void drawLine(const LineTexture& line, double x, double y, sky::HAlign h, double alpha);
 
   SDL_Renderer* renderer_;
   const sky::Assets& assets_;
   Uint32 format_;
+  bool software_;  // SDL's software renderer: see sprite()
   SpriteTextures sprites_;
   TextCache texts_;
   SurfacePool surfaces_;
   TextureHandle frame_;
+  TextureHandle scratch_;  // magnified pictures are scaled into it first
+  int scratchW_ = 0, scratchH_ = 0;
   int frameW_ = 0, frameH_ = 0;
   int target_ = -1;
   sky::Transform transform_;

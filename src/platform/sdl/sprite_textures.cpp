@@ -60,6 +60,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const sky::Assets& assets
       assets_(assets),
       dir_(assetDir),
       format_(preferredTextureFormat(renderer)),
+      software_(isSoftwareRenderer(renderer)),
       sprites_(assets.spriteCount()) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0)
@@ -90,6 +91,34 @@ void SpriteTextures::endFrame() {
 
 void SpriteTextures::reload() {
   for (sky::SpriteId id = 0; id < static_cast<int>(sprites_.size()); ++id) release(id);
+}
+
+SDL_Texture* SpriteTextures::mirrored(const FrameTile& tile, SDL_RendererFlip flip) {
+  if (flip == SDL_FLIP_NONE) return tile.texture.get();
+  TextureHandle& copy = tile.mirrored[flip - 1];
+  if (copy) return copy.get();
+  const SDL_Rect& a = tile.area;
+  TextureHandle made(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, a.w, a.h));
+  if (!made) return nullptr;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, made.get());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_Texture* t = tile.texture.get();
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);  // copy alpha as it is
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_Rect whole{0, 0, a.w, a.h};
+  SDL_RenderCopyEx(renderer_, t, nullptr, &whole, 0, nullptr, flip);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, before);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+  if (software_) SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+  copy = std::move(made);
+  return copy.get();
 }
 
 bool SpriteTextures::loaded(sky::SpriteId id) const {
@@ -156,6 +185,7 @@ FrameTile SpriteTextures::uploadTile(SDL_Surface* strip, SDL_Rect from, bool& op
   TextureHandle tex(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, from.w, from.h));
   if (!tex) return {};
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  if (software_) SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeNearest);
   const Uint32 source = strip->format->format;
   const int bandPitch = from.w * SDL_BYTESPERPIXEL(format_);
   std::vector<Uint8> band(source == format_ ? 0 : static_cast<std::size_t>(bandPitch) * kBandRows);

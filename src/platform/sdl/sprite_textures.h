@@ -7,7 +7,8 @@
 //
 // Each frame is its own texture (smooth scaling never samples the
 // neighbouring frame's edge), cut into tiles when the renderer limits the
-// size of a texture.
+// size of a texture. On SDL's software renderer pictures are scaled by the
+// nearest pixel, as its blending path always did.
 #include <SDL.h>
 
 #include <cstddef>
@@ -23,6 +24,8 @@ namespace sky::sdl {
 struct FrameTile {
   TextureHandle texture;
   SDL_Rect area;  // in frame pixels
+  // Mirrored copies, made when first asked for (index: the SDL flip - 1).
+  mutable TextureHandle mirrored[3];
 };
 
 struct FramePicture {
@@ -48,9 +51,14 @@ class SpriteTextures {
   // again when it is next drawn.
   void reload();
 
+  // The tile's picture mirrored by `flip`, made on first use: SDL's software
+  // renderer mirrors a picture slowly on every draw, a copy costs nothing.
+  // nullptr when it cannot be made.
+  SDL_Texture* mirrored(const FrameTile& tile, SDL_RendererFlip flip);
+
   bool loaded(sky::SpriteId id) const;
   int loadedCount() const;
-  // Pixel bytes of the loaded textures.
+  // Pixel bytes of the loaded strips (mirrored copies aside).
   std::size_t loadedBytes() const;
   // The largest texture side the renderer takes (0: no limit).
   int maxTextureSide() const { return maxSide_; }
@@ -72,6 +80,7 @@ class SpriteTextures {
   const sky::Assets& assets_;
   std::string dir_;
   Uint32 format_;
+  bool software_;
   int maxSide_ = 0;
   std::vector<Loaded> sprites_;  // by id; no frames when not loaded
   long room_ = 0;
