@@ -2,7 +2,8 @@
 // backdrop, both fighters, the HUD and the touch keys) in SDL's software
 // renderer at 1280 x 720, with the camera zoomed in as close as the fight
 // camera goes and with the far camera. The target is under 5 ms a frame at
-// any zoom.
+// any zoom. And the cost of entering a room: the pictures it shows decoded
+// and uploaded, and its first frame drawn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -55,7 +56,23 @@ void fightFrame(benchmark::State& state, FightCamera camera) {
   state.counters["sprites_MB"] = target.canvas().sprites().loadedBytes() / 1e6;
 }
 
+void roomEntry(benchmark::State& state, const char* room) {
+  sky::headless::HeadlessSystem system;
+  sky::NullAudioBackend audio;
+  sky::DesktopAds ads(system, sky::kRoomSpeed);
+  for (auto _ : state) {
+    sky::sdl::SoftwareTarget target(1280, 720, gameAssets(), SKYDUEL_BUILD_ASSETS);
+    sky::World world(gameAssets(), sky::ObjectRegistry::global(), sky::RoomRegistry::global(),
+                     sky::Platform{&target.canvas(), &audio, &system, &ads}, 1);
+    world.start(room);
+    world.redraw();
+    state.counters["sprites_MB"] = target.canvas().sprites().loadedBytes() / 1e6;
+  }
+}
+
 BENCHMARK_CAPTURE(fightFrame, zoomed_in, kZoomedIn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fightFrame, far, kFar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(roomEntry, title_menu, "Menu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(roomEntry, fight, "StageVesk1")->Unit(benchmark::kMillisecond);
 
 }  // namespace

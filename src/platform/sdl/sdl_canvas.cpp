@@ -109,13 +109,16 @@ void SdlCanvas::ensureFrameTexture(int w, int h) {
 void SdlCanvas::endFrame() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kOpaque);
-  SDL_RenderClear(renderer_);
   Letterbox box;
   SDL_GetRendererOutputSize(renderer_, &box.windowWidth, &box.windowHeight);
   box.hudWidth = frameW_;
   box.hudHeight = frameH_;
   SDL_Rect dst = box.destination();
+  // The bars are black; without bars the frame covers everything.
+  if (dst.x > 0 || dst.y > 0 || dst.w < box.windowWidth || dst.h < box.windowHeight) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kOpaque);
+    SDL_RenderClear(renderer_);
+  }
   if (frame_) SDL_RenderCopy(renderer_, frame_.get(), nullptr, &dst);
   SDL_RenderPresent(renderer_);
   applyTarget();
@@ -155,9 +158,11 @@ SdlCanvas::Point SdlCanvas::toTarget(double x, double y) const {
 // --- shapes and pictures -----------------------------------------------------
 
 void SdlCanvas::setDrawColor(sky::Color c, double alpha) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Uint8 a = alphaByte(alpha);
+  // An opaque colour covers what is under it: no blending needed.
+  SDL_SetRenderDrawBlendMode(renderer_, a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(sky::colorRed(c)), channel(sky::colorGreen(c)),
-                         channel(sky::colorBlue(c)), alphaByte(alpha));
+                         channel(sky::colorBlue(c)), a);
 }
 
 void SdlCanvas::copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha) {
