@@ -126,29 +126,18 @@ TEST_F(Tiles, ATiledPictureDrawsTheSamePixelsAsAWholeOne) {
   struct Case {
     double sx, sy;
   } cases[] = {{1, 1}, {-1, 1}, {1, -1}, {2, 3}, {-3, 2}};
-  for (const Case& c : cases) {
-    std::vector<std::uint32_t> whole = draw(c.sx, c.sy);
-    SDL_Event reset{};
-    reset.type = SDL_RENDER_DEVICE_RESET;
-    canvas().handleRenderEvent(reset);
-    canvas().sprites().limitTextureSide(3);  // a 4 x 4 frame becomes four tiles
-    std::vector<std::uint32_t> tiled = draw(c.sx, c.sy);
-    EXPECT_EQ(whole, tiled) << c.sx << " x " << c.sy;
-    target_ = std::make_unique<sky::sdl::SoftwareTarget>(kHud, kHud, assets_, folder_.path());
+  for (int side : {3, 2, 1}) {  // a 4 x 4 frame in 4, 4 or 16 tiles
+    for (const Case& c : cases) {
+      std::vector<std::uint32_t> whole = draw(c.sx, c.sy);
+      target_ = std::make_unique<sky::sdl::SoftwareTarget>(kHud, kHud, assets_, folder_.path());
+      canvas().sprites().limitTextureSide(side);
+      std::vector<std::uint32_t> tiled = draw(c.sx, c.sy);
+      EXPECT_EQ(whole, tiled) << "tiles of " << side << ", scale " << c.sx << " x " << c.sy;
+      const int across = (4 + side - 1) / side;
+      EXPECT_EQ(canvas().sprites().frame(strip_, 0)->tiles.size(), std::size_t(across * across));
+      target_ = std::make_unique<sky::sdl::SoftwareTarget>(kHud, kHud, assets_, folder_.path());
+    }
   }
-}
-
-TEST_F(Tiles, ATiledFrameKeepsItsColumns) {
-  canvas().sprites().limitTextureSide(2);
-  begin();
-  canvas().sprite(strip(10, 10));
-  for (int y : {9, 12}) {
-    EXPECT_TRUE(colorNear(pixel(9, y), kRed));
-    EXPECT_TRUE(colorNear(pixel(10, y), kGreen));
-    EXPECT_TRUE(colorNear(pixel(11, y), kBlue));
-    EXPECT_TRUE(colorNear(pixel(12, y), kWhite));
-  }
-  EXPECT_TRUE(colorNear(pixel(13, 9), kBlack));
 }
 
 // --- zoomed far in ------------------------------------------------------------------
