@@ -249,7 +249,7 @@ bool SdlCanvas::magnifies(const PicturePart& part) const {
 
 // SDL's software renderer blends a scaled picture one slow pixel at a time;
 // scaling it first into a scratch texture by plain copy and blending that
-// unscaled takes a fraction of the time, with the same pixels.
+// unscaled takes a fraction of the time and looks the same.
 void SdlCanvas::blendMagnified(SDL_Texture* t, const PicturePart& part, const SDL_Rect& visible, sky::Color c,
                                Uint8 alpha) {
   SDL_Rect covered{static_cast<int>(std::floor(part.placement.x)), static_cast<int>(std::floor(part.placement.y)),
