@@ -27,6 +27,7 @@ int runWindowed(const Options& o, GameSetup& g) {
   sdl::SdlCanvas canvas(window.renderer(), g.assets, g.assetDir);
   sdl::SdlAudio audio(g.assets, g.assetDir);
   sdl::SdlSystem system(window.window(), o.windowed, o.verbose);
+  system.debug("renderer " + window.rendererDescription());
   DesktopAds ads(system, kRoomSpeed);
   World world(g.assets, g.objects, g.rooms, Platform{&canvas, &audio, &system, &ads}, o.seed);
   world.setSettings(g.settings);

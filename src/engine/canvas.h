@@ -42,6 +42,10 @@ class Canvas {
   // Restrict screen drawing to a rectangle of the target in HUD pixels (the view port).
   virtual void setClip(int x, int y, int w, int h) = 0;
   virtual void clearClip() = 0;
+  // A room begins and these are the sprites it shows at first: a canvas that
+  // loads pictures by need prepares them now, and may let go of pictures the
+  // rooms before it showed.
+  virtual void beginRoom(const std::vector<SpriteId>& shown) { (void)shown; }
 
   virtual void sprite(const SpriteDraw& d) = 0;
   virtual void rect(double x1, double y1, double x2, double y2, Color c, double alpha,

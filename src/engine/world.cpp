@@ -251,6 +251,16 @@ void World::enterRoom(const RoomDef& room) {
   for (Instance* i : made)
     if (!i->destroyed_) i->onCreate();
   if (room.creationCode) room.creationCode(*this);
+  canvas().beginRoom(shownSprites());
+}
+
+std::vector<SpriteId> World::shownSprites() const {
+  std::vector<SpriteId> shown;
+  if (room_ && !room_->backdropSprite.empty() && assets_.hasSprite(room_->backdropSprite))
+    shown.push_back(assets_.sprite(room_->backdropSprite));
+  for (Instance* i : snapshot())
+    if (i->visible && i->sprite != kNoSprite) shown.push_back(i->sprite);
+  return shown;
 }
 
 // --- view and HUD --------------------------------------------------------------

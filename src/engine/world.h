@@ -205,6 +205,9 @@ class World {
   void setCanvas(Canvas& c) { platform_.canvas = &c; }
   // Draw world and HUD each step (off for benchmarks of the step alone).
   void setDrawing(bool on) { drawing_ = on; }
+  // Draws the present state once more, outside any step (a picture of a
+  // game that has ended).
+  void redraw() { drawFrame(); }
 
  private:
   struct Pair {
@@ -213,6 +216,8 @@ class World {
   };
   Instance* spawn(const ObjectType& type, double x, double y);
   void enterRoom(const RoomDef& room);
+  // The backdrop and the sprites of the visible instances.
+  std::vector<SpriteId> shownSprites() const;
   void clearRoom();
   bool eligible(const Instance& i) const;  // active and not joined this step
   void runTimers();

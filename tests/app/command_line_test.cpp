@@ -137,4 +137,43 @@ TEST_F(CommandLine, ScreenshotIsAPng) {
   EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
+// A screenshot run draws only the frames it saves; nothing else about the
+// run changes.
+TEST_F(CommandLine, ScreenshotsLeaveTheTraceAsItIs) {
+  fs::path script = file("input.txt", "0 down D\n20 up D\n25 tap F\n30 down X\n60 up X\n");
+  auto traceOf = [&](const std::string& name, const std::string& extra) {
+    fs::path trace = dir_ / name;
+    std::string args = "--headless --room StageVesk1 --steps 150 --seed 5 --input " + script.string() +
+                       " --trace " + trace.string() + extra;
+    EXPECT_EQ(run(args).status, 0) << extra;
+    return readFile(trace);
+  };
+  std::string plain = traceOf("plain.jsonl", "");
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(traceOf("shot.jsonl", " --screenshot " + (dir_ / "last.png").string()), plain);
+  EXPECT_EQ(traceOf("every.jsonl", " --screenshot " + (dir_ / "s.png").string() + " --screenshot-every 40"),
+            plain);
+  for (const char* saved : {"last.png", "s-000000.png", "s-000040.png", "s-000080.png", "s-000120.png", "s.png"})
+    EXPECT_TRUE(fs::exists(dir_ / saved)) << saved;
+  EXPECT_FALSE(fs::exists(dir_ / "s-000160.png"));
+}
+
+// The saved picture is the last step's, drawn as if every step had been.
+TEST_F(CommandLine, TheSavedPictureIsTheLastStepsPicture) {
+  fs::path a = dir_ / "a.png", b = dir_ / "b.png";
+  ASSERT_EQ(run("--headless --room StageVesk1 --steps 120 --screenshot " + a.string()).status, 0);
+  ASSERT_EQ(run("--headless --room StageVesk1 --steps 120 --screenshot " + b.string() + " --screenshot-every 1")
+                .status,
+            0);
+  EXPECT_EQ(readFile(a), readFile(b));
+}
+
+TEST_F(CommandLine, VerboseNamesTheRenderer) {
+  std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + SKYDUEL_BINARY +
+                    " --windowed --verbose --steps 2 >/dev/null 2>" + (dir_ / "err.txt").string();
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::string err = readFile(dir_ / "err.txt");
+  EXPECT_NE(err.find("skyduel: renderer software (software"), std::string::npos) << err;
+}
+
 }  // namespace

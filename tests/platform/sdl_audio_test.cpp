@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -110,6 +111,43 @@ TEST_F(SdlAudioTest, WithoutADeviceItRunsSilentAfterOneLine) {
   audio.pause(1);
   audio.resume(1);
   audio.stop(1);
+}
+
+TEST_F(SdlAudioTest, SoundsAreDecodedWhenFirstPlayedAndMusicLetGoWhenStopped) {
+  useDriver("dummy");
+  sky::SoundId punch = addSound("soundPunch");
+  sky::SoundId theme = addSound("musicTheme", true);
+  SdlAudio audio(assets_, folder_.path());
+  ASSERT_TRUE(audio.hasDevice());
+  EXPECT_FALSE(audio.loaded(punch));
+  EXPECT_FALSE(audio.loaded(theme));
+  audio.play(1, punch, false, 0);
+  audio.play(2, theme, true, 0);
+  audio.play(3, theme, true, 0);  // a second voice of the same track
+  EXPECT_TRUE(audio.loaded(punch));
+  EXPECT_TRUE(audio.loaded(theme));
+  audio.stop(2);
+  EXPECT_TRUE(audio.loaded(theme));  // still playing on voice 3
+  audio.stop(3);
+  EXPECT_FALSE(audio.loaded(theme));
+  audio.stop(1);
+  EXPECT_TRUE(audio.loaded(punch));  // effects stay: they come back often
+  audio.play(4, theme, true, 0);     // and a track comes back when played again
+  EXPECT_GE(audio.channelOf(4), 0);
+}
+
+TEST_F(SdlAudioTest, ASoundThatCannotBeDecodedIsNamedWhenPlayed) {
+  useDriver("dummy");
+  sky::SoundId hum = addSound("soundHum");
+  std::ofstream(folder_.path() + "/sounds/soundHum.wav") << "RIFF but not much else";
+  SdlAudio audio(assets_, folder_.path());
+  ASSERT_TRUE(audio.hasDevice());
+  try {
+    audio.play(1, hum, false, 0);
+    ADD_FAILURE() << "no error";
+  } catch (const sky::AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("sounds/soundHum.wav"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

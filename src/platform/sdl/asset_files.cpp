@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/asset_paths.h"
+#include "engine/file_headers.h"
 
 namespace sky::sdl {
 
@@ -18,20 +20,43 @@ std::string sdlReason() {
   return why.empty() ? "unknown reason" : why;
 }
 
-std::string size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
+std::string size(std::uint64_t w, std::uint64_t h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+std::uint64_t fileBytes(const std::string& path) {
+  std::error_code ec;
+  std::uint64_t bytes = std::filesystem::file_size(path, ec);
+  return ec ? 0 : bytes;
+}
 
 void startImageDecoding() {
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw sky::AssetError("PNG decoding unavailable: " + sdlReason());
 }
 
+// A strip must be frames * width by height px; the product is taken in 64 bits.
+void checkStripSize(const std::string& path, const sky::SpriteInfo& info, std::uint64_t w, std::uint64_t h) {
+  const std::uint64_t wantW = std::uint64_t(info.frames) * std::uint64_t(info.width);
+  const std::uint64_t wantH = std::uint64_t(info.height);
+  if (w == wantW && h == wantH) return;
+  throw sky::AssetError(path + " is " + size(w, h) + " px, expected " + size(wantW, wantH) + " (" +
+                        std::to_string(info.frames) + " frames of " + size(info.width, info.height) + ")");
+}
+
+void checkPicture(const sky::SpriteInfo& info, const std::string& dir) {
+  const std::string path = sky::spritePath(dir, info.name);
+  checkReadable(path, "sprite");
+  std::ifstream in(path, std::ios::binary);
+  sky::PngRead png = sky::readPngHeader(in, fileBytes(path));
+  if (!png.header) fail(path, "unreadable image (" + png.problem + ")");
+  checkStripSize(path, info, png.header->width, png.header->height);
+  if (!png.problem.empty()) fail(path, "unreadable image (" + png.problem + ")");
+}
+
 void checkSound(const std::string& path) {
   checkReadable(path, "sound");
-  SDL_AudioSpec format;
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) fail(path, "unreadable sound (" + sdlReason() + ")");
-  SDL_FreeWAV(buffer);
-  if (length == 0) fail(path, "sound holds no samples");
+  std::ifstream in(path, std::ios::binary);
+  sky::WaveRead wave = sky::readWaveHeader(in, fileBytes(path));
+  if (!wave.header) fail(path, "unreadable sound (" + wave.problem + ")");
+  if (wave.header->dataBytes == 0) fail(path, "sound holds no samples");
 }
 
 }  // namespace
@@ -45,23 +70,21 @@ void checkReadable(const std::string& path, const std::string& what) {
 
 SDL_Surface* loadStrip(const sky::SpriteInfo& info, const std::string& dir) {
   const std::string path = sky::spritePath(dir, info.name);
-  checkReadable(path, "sprite");
+  checkPicture(info, dir);  // never decode a picture of the wrong size
   startImageDecoding();
   SDL_Surface* strip = IMG_Load(path.c_str());
   if (!strip) fail(path, "unreadable image (" + sdlReason() + ")");
-  const int wantW = info.frames * info.width, wantH = info.height;
-  if (strip->w != wantW || strip->h != wantH) {
-    std::string got = size(strip->w, strip->h);
+  try {
+    checkStripSize(path, info, strip->w, strip->h);
+  } catch (...) {
     SDL_FreeSurface(strip);
-    throw sky::AssetError(path + " is " + got + " px, expected " + size(wantW, wantH) + " (" +
-                          std::to_string(info.frames) + " frames of " + size(info.width, info.height) + ")");
+    throw;
   }
   return strip;
 }
 
 void checkAssetFiles(const sky::Assets& assets, const std::string& dir) {
-  for (sky::SpriteId id = 0; id < assets.spriteCount(); ++id)
-    SDL_FreeSurface(loadStrip(assets.spriteInfo(id), dir));
+  for (sky::SpriteId id = 0; id < assets.spriteCount(); ++id) checkPicture(assets.spriteInfo(id), dir);
   for (sky::SoundId id = 0; id < assets.soundCount(); ++id) checkSound(sky::soundPath(dir, assets.soundInfo(id).name));
   for (sky::FontId id = 0; id < assets.fontCount(); ++id)
     checkReadable(sky::fontPath(dir, assets.fontInfo(id).name), "font");

@@ -1,6 +1,7 @@
 #pragma once
-// Checks the files of the listed assets before the game starts: each sprite
-// strip decodes and is frames*width x height px, each sound decodes, each font
+// Checks the files of the listed assets before the game starts, from their
+// headers alone (nothing is decoded): each sprite strip is a PNG of
+// frames*width x height px, each sound a WAVE file with samples, each font
 // file is there and readable. A problem is an AssetError, one line, naming the
 // file and what is wrong.
 #include <SDL.h>
@@ -14,7 +15,8 @@ namespace sky::sdl {
 void checkAssetFiles(const sky::Assets& assets, const std::string& dir);
 
 // The decoded strip of `info` (the caller frees it); throws AssetError when the
-// file is missing, unreadable or of the wrong size.
+// file is missing, unreadable or of the wrong size (the size is checked from
+// the header first, so a picture of the wrong size is never decoded).
 SDL_Surface* loadStrip(const sky::SpriteInfo& info, const std::string& dir);
 
 // Throws AssetError("PATH: missing ...") unless `path` is a readable, non-empty

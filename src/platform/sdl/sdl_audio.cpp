@@ -22,7 +22,7 @@ ChunkHandle loadChunk(const std::string& path) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const sky::Assets& assets, const std::string& assetDir) {
+SdlAudio::SdlAudio(const sky::Assets& assets, const std::string& assetDir) : assets_(assets), dir_(assetDir) {
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkBytes) == 0) {
     open_ = true;
     channels_.resize(Mix_AllocateChannels(kMixerChannels));
@@ -45,13 +45,25 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::loadSounds(const sky::Assets& assets, const std::string& dir) {
-  for (int id = 0; id < assets.soundCount(); ++id) {
-    std::string path = sky::soundPath(dir, assets.soundInfo(id).name);
-    if (open_)
-      chunks_.push_back(loadChunk(path));
-    else
-      checkReadable(path, "sound");
-  }
+  for (int id = 0; id < assets.soundCount(); ++id) checkReadable(sky::soundPath(dir, assets.soundInfo(id).name), "sound");
+  if (open_) chunks_.resize(assets.soundCount());
+}
+
+Mix_Chunk* SdlAudio::chunk(sky::SoundId sound) {
+  ChunkHandle& c = chunks_[sound];
+  if (!c) c = loadChunk(sky::soundPath(dir_, assets_.soundInfo(sound).name));
+  return c.get();
+}
+
+bool SdlAudio::loaded(sky::SoundId sound) const {
+  return sound >= 0 && sound < static_cast<int>(chunks_.size()) && chunks_[sound] != nullptr;
+}
+
+void SdlAudio::releaseStoppedMusic(sky::SoundId sound) {
+  if (!loaded(sound) || !assets_.soundInfo(sound).music) return;
+  for (const ChannelUse& c : channels_)
+    if (c.sound == sound) return;
+  chunks_[sound].reset();
 }
 
 int SdlAudio::channelOf(int voice) const {
@@ -83,11 +95,11 @@ void SdlAudio::play(int voice, sky::SoundId sound, bool loop, int priority) {
     Mix_HaltChannel(ch);
   }
   voiceChannels_.erase(channels_[ch].voice);
-  if (Mix_PlayChannel(ch, chunks_[sound].get(), loop ? kLoopForever : 0) < 0) {
-    channels_[ch] = ChannelUse{};
-    return;
-  }
-  channels_[ch] = ChannelUse{voice, priority};
+  sky::SoundId before = channels_[ch].sound;
+  channels_[ch] = ChannelUse{};
+  releaseStoppedMusic(before);
+  if (Mix_PlayChannel(ch, chunk(sound), loop ? kLoopForever : 0) < 0) return;
+  channels_[ch] = ChannelUse{voice, priority, sound};
   voiceChannels_[voice] = ch;
 }
 
@@ -96,7 +108,9 @@ void SdlAudio::stop(int voice) {
   voiceChannels_.erase(voice);
   if (ch < 0) return;
   Mix_HaltChannel(ch);
+  sky::SoundId sound = channels_[ch].sound;
   channels_[ch] = ChannelUse{};
+  releaseStoppedMusic(sound);
 }
 
 void SdlAudio::pause(int voice) {

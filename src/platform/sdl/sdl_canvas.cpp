@@ -7,12 +7,17 @@
 
 #include "letterbox.h"
 #include "texture_format.h"
+#include "visible_part.h"
 
 namespace sky::sdl {
 
 namespace {
 
 constexpr int kOpaque = 255;
+constexpr double kFullTurn = 360;
+// Magnified translucent pictures at least this large (target pixels) are
+// scaled first and blended after on the software renderer.
+constexpr double kLeastScaledFirstArea = 64 * 64;
 
 Uint8 alphaByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * kOpaque));
@@ -75,6 +80,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const sky::Assets& assets,
     : renderer_(renderer),
       assets_(assets),
       format_(preferredTextureFormat(renderer)),
+      software_(isSoftwareRenderer(renderer)),
       sprites_(renderer, assets, assetDir),
       texts_(renderer, assets, assetDir),
       surfaces_(renderer, format_) {
@@ -103,17 +109,23 @@ void SdlCanvas::ensureFrameTexture(int w, int h) {
 void SdlCanvas::endFrame() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kOpaque);
-  SDL_RenderClear(renderer_);
   Letterbox box;
   SDL_GetRendererOutputSize(renderer_, &box.windowWidth, &box.windowHeight);
   box.hudWidth = frameW_;
   box.hudHeight = frameH_;
   SDL_Rect dst = box.destination();
+  // The bars are black; without bars the frame covers everything.
+  if (dst.x > 0 || dst.y > 0 || dst.w < box.windowWidth || dst.h < box.windowHeight) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kOpaque);
+    SDL_RenderClear(renderer_);
+  }
   if (frame_) SDL_RenderCopy(renderer_, frame_.get(), nullptr, &dst);
   SDL_RenderPresent(renderer_);
   applyTarget();
+  sprites_.endFrame();
 }
+
+void SdlCanvas::beginRoom(const std::vector<sky::SpriteId>& shown) { sprites_.beginRoom(shown); }
 
 void SdlCanvas::setTransform(const sky::Transform& t) { transform_ = t; }
 
@@ -146,39 +158,130 @@ SdlCanvas::Point SdlCanvas::toTarget(double x, double y) const {
 // --- shapes and pictures -----------------------------------------------------
 
 void SdlCanvas::setDrawColor(sky::Color c, double alpha) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Uint8 a = alphaByte(alpha);
+  // An opaque colour covers what is under it: no blending needed.
+  SDL_SetRenderDrawBlendMode(renderer_, a == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(sky::colorRed(c)), channel(sky::colorGreen(c)),
-                         channel(sky::colorBlue(c)), alphaByte(alpha));
+                         channel(sky::colorBlue(c)), a);
 }
 
 void SdlCanvas::copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  std::optional<PicturePart> part = visiblePart(w, h, dst, Mirror{}, visibleRect());
+  if (!part) return;
   SDL_SetTextureColorMod(t, channel(sky::colorRed(c)), channel(sky::colorGreen(c)),
                          channel(sky::colorBlue(c)));
   SDL_SetTextureAlphaMod(t, alphaByte(alpha));
-  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+  SDL_RenderCopyF(renderer_, t, &part->source, &part->placement);
+}
+
+SDL_Rect SdlCanvas::visibleRect() const {
+  if (!drawingToScreen()) {
+    SDL_Rect all{0, 0, 0, 0};
+    SDL_QueryTexture(surfaces_.get(target_), nullptr, nullptr, &all.w, &all.h);
+    return all;
+  }
+  SDL_Rect all{0, 0, frameW_, frameH_}, both{0, 0, 0, 0};
+  if (!clip_) return all;
+  return SDL_IntersectRect(&all, &*clip_, &both) ? both : SDL_Rect{0, 0, 0, 0};
 }
 
 void SdlCanvas::sprite(const sky::SpriteDraw& d) {
   if (d.sprite < 0 || d.sprite >= assets_.spriteCount()) return;
   const sky::SpriteInfo& info = assets_.spriteInfo(d.sprite);
-  SDL_Texture* tex = sprites_.texture(d.sprite, wrapFrame(d.frame, info.frames));
-  if (!tex) return;
   double sx = d.xscale * scaleX(), sy = d.yscale * scaleY();
   if (sx == 0 || sy == 0) return;
   // A mirrored picture keeps its origin where the unmirrored one has it.
   double ox = (sx < 0 ? info.width - info.originX : info.originX) * std::abs(sx);
   double oy = (sy < 0 ? info.height - info.originY : info.originY) * std::abs(sy);
   Point p = toTarget(d.x, d.y);
-  SDL_FRect dst{static_cast<float>(p.x - ox), static_cast<float>(p.y - oy),
-                static_cast<float>(info.width * std::abs(sx)),
-                static_cast<float>(info.height * std::abs(sy))};
-  SDL_FPoint center{static_cast<float>(ox), static_cast<float>(oy)};
-  int flip = (sx < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sy < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, channel(sky::colorRed(d.color)), channel(sky::colorGreen(d.color)),
-                         channel(sky::colorBlue(d.color)));
-  SDL_SetTextureAlphaMod(tex, alphaByte(d.alpha));
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -d.angle, &center,
-                    static_cast<SDL_RendererFlip>(flip));
+  SDL_FRect whole{static_cast<float>(p.x - ox), static_cast<float>(p.y - oy),
+                  static_cast<float>(info.width * std::abs(sx)),
+                  static_cast<float>(info.height * std::abs(sy))};
+  const bool turned = std::fmod(d.angle, kFullTurn) != 0;
+  const SDL_Rect visible = visibleRect();
+  // A picture out of sight is neither drawn nor loaded.
+  if (!overlaps(turned ? turnedBounds(whole, ox, oy) : whole, visible)) return;
+  const FramePicture* picture = sprites_.frame(d.sprite, wrapFrame(d.frame, info.frames));
+  if (!picture) return;
+  const Mirror mirror{sx < 0, sy < 0};
+  const auto flip = static_cast<SDL_RendererFlip>((mirror.x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                  (mirror.y ? SDL_FLIP_VERTICAL : 0));
+  const Uint8 alpha = alphaByte(d.alpha);
+  // An opaque picture drawn opaque replaces what is under it: no blending.
+  const SDL_BlendMode blend = picture->opaque && alpha == kOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  for (const FrameTile& tile : picture->tiles) {
+    SDL_FRect place = placementOfArea(tile.area, info.width, info.height, whole, mirror);
+    if (turned) {
+      SDL_Texture* tex = tile.texture.get();
+      setModulation(tex, d.color, alpha, blend);
+      SDL_FPoint center{static_cast<float>(p.x - place.x), static_cast<float>(p.y - place.y)};
+      SDL_RenderCopyExF(renderer_, tex, nullptr, &place, -d.angle, &center, flip);
+      continue;
+    }
+    // The software renderer draws a mirrored copy instead of mirroring.
+    SDL_Texture* tex = software_ ? sprites_.mirrored(tile, flip) : tile.texture.get();
+    if (!tex) continue;
+    const Mirror left = software_ ? Mirror{} : mirror;
+    const SDL_RendererFlip still = software_ ? SDL_FLIP_NONE : flip;
+    std::optional<PicturePart> part = visiblePart(tile.area.w, tile.area.h, place, left, visible);
+    if (!part) continue;
+    if (software_ && blend == SDL_BLENDMODE_BLEND && magnifies(*part)) {
+      blendMagnified(tex, *part, visible, d.color, alpha);
+      continue;
+    }
+    setModulation(tex, d.color, alpha, blend);
+    SDL_RenderCopyExF(renderer_, tex, &part->source, &part->placement, 0, nullptr, still);
+  }
+}
+
+void SdlCanvas::setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_BlendMode blend) {
+  SDL_SetTextureColorMod(t, channel(sky::colorRed(c)), channel(sky::colorGreen(c)), channel(sky::colorBlue(c)));
+  SDL_SetTextureAlphaMod(t, alpha);
+  SDL_SetTextureBlendMode(t, blend);
+}
+
+bool SdlCanvas::magnifies(const PicturePart& part) const {
+  return part.placement.w > part.source.w && part.placement.h > part.source.h &&
+         part.placement.w * part.placement.h >= kLeastScaledFirstArea;
+}
+
+// SDL's software renderer blends a scaled picture one slow pixel at a time;
+// scaling it first into a scratch texture by plain copy and blending that
+// unscaled takes a fraction of the time and looks the same.
+void SdlCanvas::blendMagnified(SDL_Texture* t, const PicturePart& part, const SDL_Rect& visible, sky::Color c,
+                               Uint8 alpha) {
+  SDL_Rect covered{static_cast<int>(std::floor(part.placement.x)), static_cast<int>(std::floor(part.placement.y)),
+                   0, 0};
+  covered.w = static_cast<int>(std::ceil(part.placement.x + part.placement.w)) - covered.x;
+  covered.h = static_cast<int>(std::ceil(part.placement.y + part.placement.h)) - covered.y;
+  SDL_Rect region;
+  if (!SDL_IntersectRect(&covered, &visible, &region)) return;
+  SDL_Texture* scratch = scratchTexture(region.w, region.h);
+  if (!scratch) return;
+  SDL_SetRenderTarget(renderer_, scratch);
+  SDL_Rect inScratch{0, 0, region.w, region.h};
+  SDL_RenderSetClipRect(renderer_, &inScratch);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer_, &inScratch);
+  setModulation(t, sky::kWhite, kOpaque, SDL_BLENDMODE_NONE);
+  SDL_FRect shifted{part.placement.x - region.x, part.placement.y - region.y, part.placement.w, part.placement.h};
+  SDL_RenderCopyF(renderer_, t, &part.source, &shifted);
+  applyTarget();
+  setModulation(scratch, c, alpha, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(renderer_, scratch, &inScratch, &region);
+}
+
+SDL_Texture* SdlCanvas::scratchTexture(int w, int h) {
+  if (!scratch_ || scratchW_ < w || scratchH_ < h) {
+    scratchW_ = std::max(w, scratchW_);
+    scratchH_ = std::max(h, scratchH_);
+    scratch_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_));
+    if (!scratch_) scratchW_ = scratchH_ = 0;
+  }
+  return scratch_.get();
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, sky::Color c, double alpha,
@@ -283,6 +386,8 @@ void SdlCanvas::handleRenderEvent(const SDL_Event& e) {
     sprites_.reload();
     texts_.clear();
     frame_.reset();
+    scratch_.reset();
+    scratchW_ = scratchH_ = 0;
   }
   applyTarget();
 }

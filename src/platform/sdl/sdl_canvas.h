@@ -2,7 +2,8 @@
 // The canvas of the SDL platform. Every frame is drawn into a render-target
 // texture the size of the HUD layer; endFrame fits that picture into the
 // window with black bars and presents it. Works over a window's renderer and
-// over a software renderer drawing into an SDL_Surface.
+// over a software renderer drawing into an SDL_Surface. Pictures are cut to
+// the part the target shows before they are scaled (see visible_part.h).
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,13 +17,15 @@
 #include "sprite_textures.h"
 #include "surface_pool.h"
 #include "text_cache.h"
+#include "visible_part.h"
 
 namespace sky::sdl {
 
 class SdlCanvas : public sky::Canvas {
  public:
-  // Loads every sprite and font of the assets; throws sky::AssetError naming
-  // the file for a missing, unreadable or wrongly sized one.
+  // Opens every font of the assets; sprites are loaded by need (see
+  // SpriteTextures). Throws sky::AssetError naming the file for a missing or
+  // unreadable font, and later for a sprite file that cannot be loaded.
   SdlCanvas(SDL_Renderer* renderer, const sky::Assets& assets, const std::string& assetDir);
 
   void beginFrame(int hudWidth, int hudHeight, sky::Color backdrop) override;
@@ -30,6 +33,7 @@ class SdlCanvas : public sky::Canvas {
   void setTransform(const sky::Transform& t) override;
   void setClip(int x, int y, int w, int h) override;
   void clearClip() override;
+  void beginRoom(const std::vector<sky::SpriteId>& shown) override;
 
   void sprite(const sky::SpriteDraw& d) override;
   void rect(double x1, double y1, double x2, double y2, sky::Color c, double alpha,
@@ -56,6 +60,7 @@ class SdlCanvas : public sky::Canvas {
   std::vector<std::uint32_t> readPixels();
   bool savePng(const std::string& path);
   int frameWidth() const { return frameW_; }
+  SpriteTextures& sprites() { return sprites_; }
   int frameHeight() const { return frameH_; }
 
  private:
@@ -66,19 +71,28 @@ class SdlCanvas : public sky::Canvas {
   Point toTarget(double x, double y) const;
   double scaleX() const { return drawingToScreen() ? transform_.scaleX : 1.0; }
   double scaleY() const { return drawingToScreen() ? transform_.scaleY : 1.0; }
+  // The part of the current target that drawing can change (the clip on the screen).
+  SDL_Rect visibleRect() const;
   void ensureFrameTexture(int w, int h);
   void applyTarget();
   void setDrawColor(sky::Color c, double alpha);
   void copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha);
+  void setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_BlendMode blend);
+  bool magnifies(const PicturePart& part) const;
+  void blendMagnified(SDL_Texture* t, const PicturePart& part, const SDL_Rect& visible, sky::Color c, Uint8 alpha);
+  SDL_Texture* scratchTexture(int w, int h);
   void drawLine(const LineTexture& line, double x, double y, sky::HAlign h, double alpha);
 
   SDL_Renderer* renderer_;
   const sky::Assets& assets_;
   Uint32 format_;
+  bool software_;  // SDL's software renderer: see sprite()
   SpriteTextures sprites_;
   TextCache texts_;
   SurfacePool surfaces_;
   TextureHandle frame_;
+  TextureHandle scratch_;  // magnified pictures are scaled into it first
+  int scratchW_ = 0, scratchH_ = 0;
   int frameW_ = 0, frameH_ = 0;
   int target_ = -1;
   sky::Transform transform_;

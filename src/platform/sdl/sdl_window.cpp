@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,38 @@ void setHints() {
   // A touch is a touch only, and a click is a click only.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+}
+
+// SDL's own software renderer draws this game in less time and far less
+// memory than OpenGL drawn in software does, so without a graphics device,
+// or when the OpenGL on offer is a software one, it is the one used (unless
+// SDL_RENDER_DRIVER names a renderer).
+bool hasGraphicsDevice() {
+  std::error_code ec;
+  std::filesystem::directory_iterator devices("/dev/dri", ec);
+  return !ec && devices != std::filesystem::directory_iterator();
+}
+
+bool drawsOpenGlInSoftware(SDL_Renderer* renderer) {
+  constexpr unsigned kGlRenderer = 0x1F01;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// The software renderer shows its pictures through X11's own shared-memory
+// images rather than through an OpenGL texture, unless told otherwise.
+void preferPlainFramebuffer() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 }
 
 }  // namespace
@@ -61,13 +94,21 @@ SdlWindow::SdlWindow() {
 SdlWindow::~SdlWindow() = default;
 
 void SdlWindow::createRenderer() {
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-  accelerated_ = renderer_ != nullptr;
-  if (!renderer_)
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC;
+  constexpr Uint32 kSoftware = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  preferPlainFramebuffer();
+  if (named || hasGraphicsDevice()) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, kAccelerated));
+    if (renderer_ && !named && drawsOpenGlInSoftware(renderer_.get())) renderer_.reset();
+  }
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, kSoftware));
   if (!renderer_) fail("cannot make a renderer", SDL_GetError());
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  description_ = std::string(info.name) + (accelerated_ ? " (accelerated" : " (software") +
+                 ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync)" : ")");
 }
 
 WindowSize SdlWindow::size() const {

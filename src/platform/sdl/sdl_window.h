@@ -4,6 +4,8 @@
 // that draws or plays through it (canvas, audio).
 #include <SDL.h>
 
+#include <string>
+
 #include "letterbox.h"
 #include "sdl_handles.h"
 
@@ -29,6 +31,9 @@ class SdlWindow {
   WindowSize size() const;
   Letterbox letterbox(int hudWidth, int hudHeight) const;
   bool acceleratedRenderer() const { return accelerated_; }
+  // The renderer in use: its name, accelerated or software, and vsync when
+  // the display gives it ("opengl (accelerated, vsync)", "software (software)").
+  const std::string& rendererDescription() const { return description_; }
 
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
@@ -47,6 +52,7 @@ class SdlWindow {
   WindowHandle window_;
   RendererHandle renderer_;
   bool accelerated_ = false;
+  std::string description_;
 };
 
 }  // namespace sky::sdl

@@ -1,5 +1,7 @@
 #include "texture_format.h"
 
+#include <string>
+
 namespace sky::sdl {
 
 Uint32 preferredTextureFormat(SDL_Renderer* renderer) {
@@ -10,6 +12,11 @@ Uint32 preferredTextureFormat(SDL_Renderer* renderer) {
     if (SDL_ISPIXELFORMAT_ALPHA(f) && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
   }
   return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
 }
 
 }  // namespace sky::sdl
