@@ -1,13 +1,13 @@
 // The game without a window: scripted input, traces and screenshots.
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 #include "engine/canvas.h"
-#include "engine/trace.h"
 #include "engine/world.h"
+#include "output_files.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/headless_system.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/software_target.h"
 #include "run_modes.h"
 
@@ -21,6 +21,11 @@ std::string seriesName(const std::string& file, long step) {
   std::snprintf(number, sizeof number, "-%06ld.png", step);
   return stem + number;
 }
+
+void saveShot(const sdl::SoftwareTarget& target, const std::string& path) {
+  std::string why = sdl::writePngFile(target.surface(), path);
+  if (!why.empty()) throw OutputError(path + ": cannot write the screenshot (" + why + ")");
+}
 }  // namespace
 
 int runHeadless(const Options& o, GameSetup& g) {
@@ -33,24 +38,22 @@ int runHeadless(const Options& o, GameSetup& g) {
     target = std::make_unique<sdl::SoftwareTarget>(kScreenWidth, kScreenHeight, g.assets, g.assetDir);
   Canvas* canvas = target ? static_cast<Canvas*>(&target->canvas()) : &nullCanvas;
 
-  World world(g.assets, g.objects, g.rooms, Platform{canvas, &audio, &system, &ads}, o.seed);
+  World world(g.assets, g.objects, g.rooms, Platform{canvas, &audio, &system, &ads}, g.seed);
   world.setSettings(g.settings);
   TraceOutput trace(o);
-  world.start(o.room);
+  world.start(g.room);
 
   headless::RunOptions run;
   run.steps = o.steps;
   run.input = g.script ? &*g.script : nullptr;
-  run.trace = trace.writer();
-  run.afterStep = [&](World&, long step) {
+  run.afterStep = [&](World& w, long step) {
+    trace.write(w, step);
     if (target && o.screenshotEvery > 0 && step % o.screenshotEvery == 0)
-      target->savePng(seriesName(o.screenshotFile, step));
+      saveShot(*target, seriesName(o.screenshotFile, step));
   };
   headless::run(world, run);
-  if (target && !target->savePng(o.screenshotFile)) {
-    std::fprintf(stderr, "skyduel: %s: cannot write the screenshot\n", o.screenshotFile.c_str());
-    return 1;
-  }
+  trace.finish();
+  if (target) saveShot(*target, o.screenshotFile);
   return 0;
 }
 

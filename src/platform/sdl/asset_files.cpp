@@ -49,11 +49,13 @@ SDL_Surface* loadStrip(const sky::SpriteInfo& info, const std::string& dir) {
   startImageDecoding();
   SDL_Surface* strip = IMG_Load(path.c_str());
   if (!strip) fail(path, "unreadable image (" + sdlReason() + ")");
-  const int wantW = info.frames * info.width, wantH = info.height;
+  // In 64 bits: frames x width of a SpriteInfo made by hand may pass an int.
+  const long long wantW = static_cast<long long>(info.frames) * info.width, wantH = info.height;
   if (strip->w != wantW || strip->h != wantH) {
     std::string got = size(strip->w, strip->h);
     SDL_FreeSurface(strip);
-    throw sky::AssetError(path + " is " + got + " px, expected " + size(wantW, wantH) + " (" +
+    throw sky::AssetError(path + " is " + got + " px, expected " + std::to_string(wantW) + "x" +
+                          std::to_string(wantH) + " (" +
                           std::to_string(info.frames) + " frames of " + size(info.width, info.height) + ")");
   }
   return strip;
