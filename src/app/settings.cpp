@@ -15,6 +15,9 @@ void parseSettings(const std::string& text, const std::string& source, Settings&
     j = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw SettingsError(source + ": not valid JSON (byte " + std::to_string(e.byte) + ")");
+  } catch (const nlohmann::json::exception&) {
+    // Not a syntax error but as bad: a number past a double (1e309), for one.
+    throw SettingsError(source + ": not valid JSON (a number out of range)");
   }
   if (!j.is_object()) throw SettingsError(source + ": expected a JSON object of settings");
   Settings read;

@@ -27,6 +27,8 @@ std::vector<std::string> words(std::string_view line) {
   return out;
 }
 
+constexpr long kCoordinateBound = static_cast<long>(InputScript::kMaxCoordinate);
+
 class LineParser {
  public:
   LineParser(const std::string& file, int line, std::vector<std::string> w)
@@ -57,6 +59,10 @@ class LineParser {
       fail("bad step number '" + w_[0] + "' (" + wholeNumberRange(0L, InputScript::kMaxStep) + ")");
     if (w_.size() < 2) fail("missing event after the step number");
     const std::string& verb = w_[1];
+    // A tap or a click lets go one step later, still within the bound.
+    if ((verb == "tap" || verb == "click") && *step == InputScript::kMaxStep)
+      fail("'" + verb + "' at step " + w_[0] + " would let go past the last step " +
+           std::to_string(InputScript::kMaxStep));
     if (verb == "down" || verb == "up" || verb == "tap") {
       arity(3);
       int code = keyCode(w_[2]);
@@ -108,7 +114,8 @@ class LineParser {
     auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (err != std::errc() || end != s.data() + s.size() || !std::isfinite(v) ||
         std::abs(v) > InputScript::kMaxCoordinate)
-      fail("bad coordinate '" + s + "' (a decimal number from -1000000 to 1000000)");
+      fail("bad coordinate '" + s + "' (a decimal number from -" + std::to_string(kCoordinateBound) +
+           " to " + std::to_string(kCoordinateBound) + ")");
     return v;
   }
   void arity(size_t n) {

@@ -118,6 +118,7 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
   const std::string nowhereRoom = file("nowhere-room.txt", "room Nowhere\nseed 2\n0 tap F\n");
   const std::string numberSetting = file("settings.json", "{\"app_id\": 5}");
   const std::string notJson = file("broken.json", "{nope");
+  const std::string hugeNumber = file("huge-number.json", "{\"app_id\": 1e309}");
   const std::string trace = path("trace.jsonl");
   const std::string shot = path("shot.png");
   const std::string headless = "--headless --room StageVesk1 --steps 5 ";
@@ -161,6 +162,7 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
       // Settings.
       {"a setting that is no string", headless + "--settings " + numberSetting, {"settings.json", "app_id"}},
       {"settings that are no JSON", headless + "--settings " + notJson, {"broken.json"}},
+      {"a number past a double in settings", headless + "--settings " + hugeNumber, {"huge-number.json"}},
       {"settings that are a folder", headless + "--settings " + path("folder") + " --trace " + trace,
        {path("folder")}},
       // Assets.

@@ -145,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"1e3 down A", "bad step number '1e3'", 1},
                       ErrorCase{"9223372036854775807 tap A", "from 0 to 1000000000", 1},
                       ErrorCase{"1000000001 down A", "bad step number '1000000001'", 1},
+                      ErrorCase{"1000000000 tap A", "would let go past the last step", 1},
+                      ErrorCase{"1000000000 click 1 1", "would let go past the last step", 1},
                       ErrorCase{"1 down 0x41", "unknown key '0x41'", 1},
                       ErrorCase{"1 down +65", "unknown key '+65'", 1},
                       ErrorCase{"1 click 10000001 0", "bad coordinate '10000001'", 1},
@@ -164,9 +166,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InputScript, NumbersAreReadInDecimalUpToTheirBounds) {
   sky::InputScript s = sky::InputScript::parse(
-      "010 down A\n1000000000 tap D\n5 touch 1000000 down -1000000 1e6\n", "bounds.txt");
+      "010 down A\n999999999 tap D\n1000000000 up A\n5 touch 1000000 down -1000000 1e6\n", "bounds.txt");
   EXPECT_THAT(listing(s), ElementsAre("5: touch 1000000 down -1000000.000000 1000000.000000",
-                                      "10: down 65", "1000000000: down 68", "1000000001: up 68"));
+                                      "10: down 65", "999999999: down 68", "1000000000: up 68",
+                                      "1000000000: up 65"));
 }
 
 TEST(InputScript, HeadLinesGiveTheRoomAndSeed) {

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "leak_reports.h"
+
 namespace sky::sdl {
 
 namespace {
@@ -88,6 +90,7 @@ SdlWindow::SdlWindow() {
                                  kHeight, SDL_WINDOW_RESIZABLE));
   if (!window_) fail("cannot open the window", SDL_GetError());
   createRenderer();
+  keepLoadedLibrariesForLeakReports();
 }
 
 SdlWindow::~SdlWindow() = default;
