@@ -32,15 +32,17 @@ void describe(CLI::App& cli, Options& o, NumberTexts& n) {
   cli.add_option("--room", o.room, "Start in this room (default Menu, or the input script's own)");
   cli.add_option("--assets", o.assetDir, "Asset folder");
   cli.add_option("--settings", o.settingsFile, "Settings file (JSON) over the defaults");
-  cli.add_option("--seed", n.seed, "Seed of the game's random numbers (default 1, or the input script's own)");
-  cli.add_option("--steps", n.steps, "Stop after this many steps (1 to 1000000000)");
+  cli.add_option("--seed", n.seed, "Seed of the game's random numbers (default 1, or the input script's own)")
+      ->type_name("N");
+  cli.add_option("--steps", n.steps, "Stop after this many steps (1 to 1000000000)")->type_name("N");
   cli.add_option("--input", o.inputFile, "Feed this input script");
   cli.add_option("--trace", o.traceFile, "Write one JSON line per step to this file");
   cli.add_option("--trace-objects", o.traceObjects, "List only these objects in the trace")
       ->delimiter(',');
   cli.add_option("--screenshot", o.screenshotFile, "Write the last frame as a PNG (headless)");
   cli.add_option("--screenshot-every", n.screenshotEvery,
-                 "Write a frame every N steps as well (FILE-NNNNNN.png)");
+                 "Write a frame every N steps as well (FILE-NNNNNN.png)")
+      ->type_name("N");
   cli.add_option("--record", o.recordFile, "Record the input of a windowed game as a script");
 }
 

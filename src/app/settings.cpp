@@ -34,13 +34,7 @@ void parseSettings(const std::string& text, const std::string& source, Settings&
 }
 
 void loadSettings(const std::string& path, Settings& into) {
-  std::string text;
-  try {
-    text = readTextFile(path, kMaxSettingsBytes, "settings file");
-  } catch (const TextFileError& e) {
-    throw SettingsError(e.what());
-  }
-  parseSettings(text, path, into);
+  parseSettings(readTextFileAs<SettingsError>(path, kMaxSettingsBytes, "settings file"), path, into);
 }
 
 }  // namespace sky::app

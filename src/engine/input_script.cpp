@@ -162,11 +162,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& file)
 }
 
 InputScript InputScript::load(const std::string& path) {
-  try {
-    return parse(readTextFile(path, kMaxBytes, "input script"), path);
-  } catch (const TextFileError& e) {
-    throw ScriptError(e.what());
-  }
+  return parse(readTextFileAs<ScriptError>(path, kMaxBytes, "input script"), path);
 }
 
 void InputScript::feed(long step, Input& input) const {

@@ -211,13 +211,7 @@ void parseManifest(const std::string& text, const std::string& source, Assets& o
 }
 
 void loadManifest(const std::string& path, Assets& out) {
-  std::string text;
-  try {
-    text = readTextFile(path, kMaxManifestBytes, "manifest");
-  } catch (const TextFileError& e) {
-    throw AssetError(e.what());
-  }
-  parseManifest(text, path, out);
+  parseManifest(readTextFileAs<AssetError>(path, kMaxManifestBytes, "manifest"), path, out);
 }
 
 }  // namespace sky

@@ -18,6 +18,16 @@ class TextFileError : public std::runtime_error {
 // "PATH: what is wrong".
 std::string readTextFile(const std::string& path, std::size_t maxBytes, const std::string& what);
 
+// The same, reporting a problem as the reader's own error type.
+template <class Error>
+std::string readTextFileAs(const std::string& path, std::size_t maxBytes, const std::string& what) {
+  try {
+    return readTextFile(path, maxBytes, what);
+  } catch (const TextFileError& e) {
+    throw Error(e.what());
+  }
+}
+
 // "16 MiB", "64 KiB" or "300 bytes", for messages about a size cap.
 std::string byteSize(std::size_t bytes);
 

@@ -28,10 +28,14 @@ struct GameEnv {
 // A game with no window: dummy video and sound drivers, chosen explicitly.
 GameEnv windowedWithoutDisplay();
 
+// A guard for runs that state no bound of their own: far above any run here,
+// the sanitizers' included, and far below what the machine holds.
+constexpr long kGuardBoundKiB = 4L * 1024 * 1024;
+
 // Runs SKYDUEL_BINARY with `args`. `memoryBoundKiB` is the resident size the
 // process may not pass; `stderrFile` receives stderr.
 GameRun runGame(const std::vector<std::string>& args, const std::filesystem::path& stderrFile,
-                const GameEnv& env = {}, long memoryBoundKiB = 512 * 1024);
+                const GameEnv& env = {}, long memoryBoundKiB = kGuardBoundKiB);
 
 // Starts the game and returns its process id (stdout and stderr to /dev/null).
 int startGame(const std::vector<std::string>& args, const GameEnv& env);
