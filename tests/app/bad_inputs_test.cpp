@@ -4,6 +4,8 @@
 // no raw control byte on the terminal, and memory within a stated bound.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,7 +57,7 @@ Listing listing(const fs::path& dir) {
 class BadInputs : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "skyduel-bad-inputs";
+    dir_ = fs::temp_directory_path() / ("skyduel-bad-inputs-" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::create_directories(dir_ / "folder");
@@ -187,7 +189,7 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
       {"a video driver that is not there", windowed + "--record " + path("r.txt"), {"nonexistent", "--headless"},
        {{{"SDL_VIDEODRIVER", "nonexistent"}, {"SDL_AUDIODRIVER", "dummy"}}, {}}},
   };
-  const fs::path errFile = fs::temp_directory_path() / "skyduel-bad-inputs.err";
+  const fs::path errFile = fs::temp_directory_path() / (dir_.filename().string() + ".err");
   const std::regex longNumber("[0-9]{21,}");
   for (const Case& c : cases) {
     const Listing before = listing(dir_);

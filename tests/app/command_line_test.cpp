@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -50,8 +51,10 @@ std::vector<std::string> traceLines(const fs::path& p) {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of the suite side by side (other build trees) apart.
     dir_ = fs::temp_directory_path() /
-           ("skyduel-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("skyduel-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+            "-" + std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -1,6 +1,8 @@
 // What the start takes from the command line and from a replayed script.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -14,7 +16,7 @@ namespace fs = std::filesystem;
 class GameStart : public ::testing::Test {
  protected:
   void SetUp() override {
-    script_ = fs::temp_directory_path() / "skyduel-start-replay.txt";
+    script_ = fs::temp_directory_path() / ("skyduel-start-replay-" + std::to_string(getpid()) + ".txt");
     std::ofstream(script_) << "# recorded by skyduel\nroom StageVesk1\nseed 77\n0 tap F\n";
   }
   void TearDown() override { fs::remove(script_); }

@@ -1,5 +1,6 @@
 // Input scripts: parsing, errors, feeding and recording.
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -263,7 +264,8 @@ TEST(InputScript, FeedQueuesTheEventsOfOneStep) {
 }
 
 TEST(InputRecorder, EachLineIsInTheFileAsSoonAsItIsRecorded) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "skyduel_recording_live.txt";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("skyduel_recording_live_" + std::to_string(getpid()) + ".txt");
   auto onDisk = [&] {
     std::ifstream in(file);
     std::ostringstream text;
