@@ -33,10 +33,25 @@ void checkOutputFile(const std::string& path, const std::string& what) {
 }
 
 void checkOutputs(const Options& o) {
-  if (!o.traceFile.empty()) checkOutputFile(o.traceFile, "trace");
-  if (!o.recordFile.empty()) checkOutputFile(o.recordFile, "recording");
-  // The series of --screenshot-every goes into the same folder.
-  if (!o.screenshotFile.empty()) checkOutputFile(o.screenshotFile, "screenshot");
+  struct Named {
+    const std::string& path;
+    const char* what;
+  };
+  // The series of --screenshot-every goes into the screenshot's folder.
+  const Named outputs[] = {{o.traceFile, "trace"}, {o.recordFile, "recording"}, {o.screenshotFile, "screenshot"}};
+  const Named inputs[] = {{o.inputFile, "input script"}, {o.settingsFile, "settings file"}};
+  for (const Named& out : outputs) {
+    if (out.path.empty()) continue;
+    checkOutputFile(out.path, out.what);
+    // A run never writes over what it reads, nor two outputs into one file.
+    std::error_code ec;
+    for (const Named& other : inputs)
+      if (!other.path.empty() && fs::equivalent(out.path, other.path, ec))
+        throw OutputError(out.path + ": the " + out.what + " would overwrite the " + other.what);
+    for (const Named& other : outputs)
+      if (&other.path != &out.path && other.path == out.path)
+        throw OutputError(out.path + ": named for both the " + out.what + " and the " + other.what);
+  }
 }
 
 TraceOutput::TraceOutput(const Options& o) : path_(o.traceFile) {

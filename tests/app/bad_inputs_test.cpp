@@ -114,6 +114,7 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
     entry(m, "sounds", "sPunch")["seconds"] = 1e308;
   });
   const std::string badScript = file("bad.txt", "# ok\n3 tap F\n7 hold F\n");
+  const std::string goodScript = file("good.txt", "room StageVesk1\nseed 4\n3 tap F\n");
   const std::string hugeStep = file("huge-step.txt", "9223372036854775807 tap F\n");
   const std::string longLine = file("long-line.txt", "0 tap F\n" + std::string(2000, 'x') + "\n");
   const std::string controlBytes = file("control.txt", "1 \x1b[31mred\x07 A\n");
@@ -180,6 +181,10 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
       {"a trace that is a folder", headless + "--trace " + path("folder"), {path("folder")}},
       {"a recording into a missing folder", windowed + "--record " + path("missing/r.txt") + " --trace " + trace,
        {"missing/r.txt"}, windowedWithoutDisplay()},
+      {"a recording over the script it replays", windowed + "--input " + goodScript + " --record " + goodScript,
+       {"good.txt", "would overwrite the input script"}, windowedWithoutDisplay()},
+      {"one file for two outputs", windowed + "--trace " + trace + " --record " + trace, {"trace.jsonl", "both"},
+       windowedWithoutDisplay()},
       {"a trace on a full disk", headless + "--trace /dev/full", {"/dev/full", "trace"}},
       {"a screenshot on a full disk", "--headless --room Menu --steps 2 --screenshot /dev/full", {"/dev/full", "screenshot"},
        {}, kDrawingBoundKiB},
