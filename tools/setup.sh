@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Skyduel needs to build, test and run, when
-# some are missing (through sudo when not root).
+# some are missing (through sudo when not root). With --fuzz, also clang and
+# its libFuzzer runtime, for the fuzz targets (tools/fuzz.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -9,6 +10,9 @@ PACKAGES=(
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include "asset_names.h"
 #include "engine/manifest.h"
+#include "engine/required_assets.h"
+#include "output_files.h"
 #include "platform/sdl/asset_files.h"
 
 namespace sky::app {
@@ -11,9 +14,14 @@ namespace {
 constexpr const char* kManifestFile = "manifest.json";
 constexpr const char* kDefaultSettingsFile = "settings.json";
 
+// Every asset name the game's code can ask for, from the generated header.
+constexpr AssetNameLists kGameAssets{asset_lists::kSprites, asset_lists::kSounds, asset_lists::kFonts};
+
 void loadAssets(GameSetup& g) {
+  const std::string manifest = g.assetDir + "/" + kManifestFile;
   try {
-    loadManifest(g.assetDir + "/" + kManifestFile, g.assets);
+    loadManifest(manifest, g.assets);
+    requireAssets(g.assets, kGameAssets, manifest);
     sdl::checkAssetFiles(g.assets, g.assetDir);
     g.objects.resolve(g.assets);
   } catch (const AssetError& e) {
@@ -30,19 +38,37 @@ void loadAllSettings(GameSetup& g, const Options& o) {
     throw StartupError(e.what());
   }
 }
+
+// The command line's room and seed, or else a replayed script's own.
+void chooseStart(GameSetup& g, const Options& o) {
+  g.room = o.room;
+  g.seed = o.seed;
+  if (g.script && g.script->room() && !o.roomGiven) g.room = *g.script->room();
+  if (g.script && g.script->seed() && !o.seedGiven) g.seed = *g.script->seed();
+  if (g.rooms.find(g.room)) return;
+  std::string known;
+  for (const auto& [name, room] : g.rooms.all()) known += (known.empty() ? "" : ", ") + name;
+  const std::string from = o.roomGiven || !g.script || !g.script->room() ? "" : " (from " + o.inputFile + ")";
+  throw StartupError("unknown room '" + g.room + "'" + from + "; the rooms are " + known);
+}
 }  // namespace
 
 std::unique_ptr<GameSetup> prepareGame(const Options& o) {
   auto g = std::make_unique<GameSetup>();
   g->assetDir = o.assetDir.empty() ? std::string(SKYDUEL_ASSET_DIR) : o.assetDir;
-  if (!g->rooms.find(o.room)) throw StartupError("unknown room '" + o.room + "'");
-  loadAllSettings(*g, o);
   if (!o.inputFile.empty()) {
     try {
       g->script = InputScript::load(o.inputFile);
     } catch (const ScriptError& e) {
       throw StartupError(e.what());
     }
+  }
+  chooseStart(*g, o);
+  loadAllSettings(*g, o);
+  try {
+    checkOutputs(o);
+  } catch (const OutputError& e) {
+    throw StartupError(e.what());
   }
   loadAssets(*g);
   return g;

@@ -1,6 +1,8 @@
 #pragma once
 // What both ways of running the game need before the first step: the
-// checked assets, the resolved objects, the settings and the input script.
+// checked assets, the resolved objects, the settings, the input script, the
+// room and seed to start with, and outputs that can be written.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -26,11 +28,14 @@ struct GameSetup {
   Assets assets;
   Settings settings;
   std::optional<InputScript> script;
+  std::string room;         // the command line's, or else the input script's own
+  std::uint64_t seed = 1;   // likewise
   ObjectRegistry& objects = ObjectRegistry::global();
   RoomRegistry& rooms = RoomRegistry::global();
 };
 
-// Throws StartupError naming the file and what is wrong.
+// Throws StartupError naming the file (or option) and what is wrong; nothing
+// is written before every check has passed.
 std::unique_ptr<GameSetup> prepareGame(const Options& options);
 
 }  // namespace sky::app

@@ -1,14 +1,14 @@
 // The game without a window: scripted input, traces and screenshots.
 #include <cstdio>
-#include <fstream>
 #include <memory>
 
 #include "engine/canvas.h"
 #include "engine/canvas_gate.h"
-#include "engine/trace.h"
 #include "engine/world.h"
+#include "output_files.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/headless_system.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/software_target.h"
 #include "run_modes.h"
 
@@ -21,6 +21,11 @@ std::string seriesName(const std::string& file, long step) {
   char number[32];
   std::snprintf(number, sizeof number, "-%06ld.png", step);
   return stem + number;
+}
+
+void saveShot(const sdl::SoftwareTarget& target, const std::string& path) {
+  std::string why = sdl::writePngFile(target.surface(), path);
+  if (!why.empty()) throw OutputError(path + ": cannot write the screenshot (" + why + ")");
 }
 }  // namespace
 
@@ -39,32 +44,30 @@ int runHeadless(const Options& o, GameSetup& g) {
   };
   gate.setOpen(!target || o.steps < 0 || saved(0));
 
-  World world(g.assets, g.objects, g.rooms, Platform{&gate, &audio, &system, &ads}, o.seed);
+  World world(g.assets, g.objects, g.rooms, Platform{&gate, &audio, &system, &ads}, g.seed);
   world.setSettings(g.settings);
   TraceOutput trace(o);
-  world.start(o.room);
+  world.start(g.room);
 
   headless::RunOptions run;
   run.steps = o.steps;
   run.input = g.script ? &*g.script : nullptr;
-  run.trace = trace.writer();
   long last = -1;
-  run.afterStep = [&](World&, long step) {
+  run.afterStep = [&](World& w, long step) {
+    trace.write(w, step);
     if (target && o.screenshotEvery > 0 && step % o.screenshotEvery == 0)
-      target->savePng(seriesName(o.screenshotFile, step));
+      saveShot(*target, seriesName(o.screenshotFile, step));
     last = step;
-    if (target && o.steps >= 0) gate.setOpen(saved(step + 1));
+    if (target) gate.setOpen(saved(step + 1));
   };
   headless::run(world, run);
+  trace.finish();
   // A game that ended before its last step: its final state is drawn now.
-  if (target && last >= 0 && !saved(last) && o.steps >= 0) {
+  if (target && last >= 0 && !saved(last)) {
     gate.setOpen(true);
     world.redraw();
   }
-  if (target && !target->savePng(o.screenshotFile)) {
-    std::fprintf(stderr, "skyduel: %s: cannot write the screenshot\n", o.screenshotFile.c_str());
-    return 1;
-  }
+  if (target) saveShot(*target, o.screenshotFile);
   return 0;
 }
 

@@ -1,7 +1,8 @@
 #include "launcher.h"
 
-#include <iostream>
-
+#include "error_line.h"
+#include "output_files.h"
+#include "platform/sdl/sdl_window.h"
 #include "run_modes.h"
 
 namespace sky::app {
@@ -16,13 +17,19 @@ int launch(const Options& o) {
     auto setup = prepareGame(o);
     return o.headless ? runHeadless(o, *setup) : runWindowed(o, *setup);
   } catch (const StartupError& e) {
-    std::cerr << "skyduel: " << e.what() << '\n';
+    printError(e.what());
     return kBadInput;
   } catch (const AssetError& e) {
-    std::cerr << "skyduel: " << e.what() << '\n';
+    printError(e.what());
+    return kBadInput;
+  } catch (const OutputError& e) {
+    printError(e.what());
+    return kBadInput;
+  } catch (const sdl::NoDisplay& e) {
+    printError(e.what());
     return kBadInput;
   } catch (const std::exception& e) {
-    std::cerr << "skyduel: " << e.what() << '\n';
+    printError(e.what());
     return kFailure;
   }
 }

@@ -1,8 +1,6 @@
 // The game in a window: a fixed 30-steps-a-second loop over SDL events.
-#include <fstream>
-#include <iostream>
-
 #include "engine/world.h"
+#include "output_files.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -13,15 +11,6 @@
 
 namespace sky::app {
 
-namespace {
-void saveRecording(const std::string& file, const InputRecorder& recorder) {
-  if (file.empty()) return;
-  std::ofstream out(file);
-  out << "# recorded by skyduel\n" << recorder.text();
-  if (!out) std::cerr << "skyduel: " << file << ": cannot write the recording\n";
-}
-}  // namespace
-
 int runWindowed(const Options& o, GameSetup& g) {
   sdl::SdlWindow window;
   sdl::SdlCanvas canvas(window.renderer(), g.assets, g.assetDir);
@@ -29,16 +18,16 @@ int runWindowed(const Options& o, GameSetup& g) {
   sdl::SdlSystem system(window.window(), o.windowed, o.verbose);
   system.debug("renderer " + window.rendererDescription());
   DesktopAds ads(system, kRoomSpeed);
-  World world(g.assets, g.objects, g.rooms, Platform{&canvas, &audio, &system, &ads}, o.seed);
+  World world(g.assets, g.objects, g.rooms, Platform{&canvas, &audio, &system, &ads}, g.seed);
   world.setSettings(g.settings);
   TraceOutput trace(o);
-  world.start(o.room);
+  RecordingOutput recording(o.recordFile, g.room, g.seed);
+  world.start(g.room);
 
   sdl::SdlEvents events;
   sdl::FrameClock clock;
-  InputRecorder recorder;
   long step = 0;
-  auto record = [&](const RawEvent& e) { recorder.record(step, e); };
+  auto record = [&](const RawEvent& e) { recording.record(step, e); };
   auto other = [&](const SDL_Event& e) { canvas.handleRenderEvent(e); };
   while (!world.ended()) {
     if (events.pumpEvents(world.input(), window.letterbox(world.hudWidth(), world.hudHeight()),
@@ -49,13 +38,13 @@ int runWindowed(const Options& o, GameSetup& g) {
       if (g.script) g.script->feed(step, world.input());
       world.setDrawing(i == due - 1);  // catch-up steps are not drawn
       world.step();
-      if (trace.writer()) trace.writer()->write(world, step);
+      trace.write(world, step);
       ++step;
     }
     if (o.steps >= 0 && step >= o.steps) break;
     clock.sleepUntilNextStep();
   }
-  saveRecording(o.recordFile, recorder);
+  trace.finish();
   return 0;
 }
 

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <utility>
+
+#include "decimal.h"
 
 namespace sky::key {
 
@@ -16,12 +17,7 @@ std::optional<int> fromName(const std::string& name) {
   for (const auto& [n, code] : kNamedKeys)
     if (name == n) return code;
   if (name.size() == 1 && std::isupper(static_cast<unsigned char>(name[0]))) return name[0];
-  int value = 0;
-  auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), value);
-  if (err == std::errc() && end == name.data() + name.size() && !name.empty() && value >= 0 &&
-      value < kCount)
-    return value;
-  return std::nullopt;
+  return readDecimal(name, 0, kCount - 1);
 }
 
 std::string name(int code) {

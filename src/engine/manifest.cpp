@@ -1,16 +1,26 @@
 #include "manifest.h"
 
 #include <cctype>
-#include <fstream>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include "text_file.h"
 
 namespace sky {
 
 namespace {
 
 using nlohmann::json;
+
+// The shortest text of a bound, for messages ("1e+06", "3600").
+std::string decimal(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
 
 // Everything that goes wrong in one entry is reported against its name.
 class EntryReader {
@@ -36,24 +46,37 @@ class EntryReader {
     return from[key];
   }
 
-  int integer(const std::string& key, int least) const { return integerIn(entry_, key, key, least); }
-  int integerIn(const json& from, const std::string& key, const std::string& label, int least) const {
+  int integer(const std::string& key, int least, int most) const {
+    return integerIn(entry_, key, key, least, most);
+  }
+  int integerIn(const json& from, const std::string& key, const std::string& label, int least,
+                int most) const {
     const json& v = field(from, key, label);
     if (!v.is_number_integer()) failField(label, "is not a whole number");
-    long long n = v.get<long long>();
+    // A huge unsigned value is never read as a signed one (it would wrap).
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(most))
+      failField(label, v.dump() + " is over " + std::to_string(most));
+    const std::int64_t n = v.get<std::int64_t>();
+    if (n > most) failField(label, std::to_string(n) + " is over " + std::to_string(most));
     if (n < least) failField(label, std::to_string(n) + " is under " + std::to_string(least));
-    if (n > 1000000) failField(label, std::to_string(n) + " is too large");
     return static_cast<int>(n);
   }
-  int optionalInteger(const std::string& key, int fallback, int least) const {
-    return entry_.contains(key) ? integer(key, least) : fallback;
+  int optionalInteger(const std::string& key, int fallback, int least, int most) const {
+    return entry_.contains(key) ? integer(key, least, most) : fallback;
   }
 
-  double number(const std::string& key) const { return numberIn(entry_, key, key); }
-  double numberIn(const json& from, const std::string& key, const std::string& label) const {
+  // A finite decimal number within [least, most].
+  double number(const std::string& key, double least, double most) const {
+    return numberIn(entry_, key, key, least, most);
+  }
+  double numberIn(const json& from, const std::string& key, const std::string& label, double least,
+                  double most) const {
     const json& v = field(from, key, label);
     if (!v.is_number()) failField(label, "is not a number");
-    return v.get<double>();
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < least || d > most)
+      failField(label, v.dump() + " is not a number from " + decimal(least) + " to " + decimal(most));
+    return d;
   }
 
   bool boolean(const std::string& key) const {
@@ -89,11 +112,14 @@ class EntryReader {
 };
 
 Box readMask(const EntryReader& r, const json& mask) {
+  auto edge = [&](const char* key, const char* label) {
+    return r.numberIn(mask, key, label, -kMaxManifestCoordinate, kMaxManifestCoordinate);
+  };
   Box b;
-  b.left = r.numberIn(mask, "left", "mask.left");
-  b.top = r.numberIn(mask, "top", "mask.top");
-  b.right = r.numberIn(mask, "right", "mask.right");
-  b.bottom = r.numberIn(mask, "bottom", "mask.bottom");
+  b.left = edge("left", "mask.left");
+  b.top = edge("top", "mask.top");
+  b.right = edge("right", "mask.right");
+  b.bottom = edge("bottom", "mask.bottom");
   return b;
 }
 
@@ -110,13 +136,19 @@ void checkMask(const EntryReader& r, const SpriteInfo& s) {
 SpriteInfo readSprite(const EntryReader& r) {
   SpriteInfo s;
   s.name = r.name();
-  s.frames = r.integer("frames", 1);
-  s.width = r.integer("width", 1);
-  s.height = r.integer("height", 1);
-  s.originX = r.number("originX");
-  s.originY = r.number("originY");
+  s.frames = r.integer("frames", 1, kMaxFrames);
+  s.width = r.integer("width", 1, kMaxFrameSide);
+  s.height = r.integer("height", 1, kMaxFrameSide);
+  // The whole strip, in 64 bits: frames x width x height stays far inside an int.
+  const std::int64_t stripPixels = std::int64_t{s.frames} * s.width * s.height;
+  if (stripPixels > kMaxStripPixels)
+    r.failField("frames", std::to_string(s.frames) + " of " + std::to_string(s.width) + "x" +
+                              std::to_string(s.height) + " make " + std::to_string(stripPixels) +
+                              " pixels, over " + std::to_string(kMaxStripPixels));
+  s.originX = r.number("originX", -kMaxManifestCoordinate, kMaxManifestCoordinate);
+  s.originY = r.number("originY", -kMaxManifestCoordinate, kMaxManifestCoordinate);
   s.mask = readMask(r, r.object("mask"));
-  s.minFrames = r.optionalInteger("minFrames", 1, 1);
+  s.minFrames = r.optionalInteger("minFrames", 1, 1, kMaxFrames);
   if (s.frames < s.minFrames)
     r.failField("frames", std::to_string(s.frames) + " is under the least " + std::to_string(s.minFrames) +
                               " this sprite needs");
@@ -127,7 +159,7 @@ SpriteInfo readSprite(const EntryReader& r) {
 SoundInfo readSound(const EntryReader& r) {
   SoundInfo s;
   s.name = r.name();
-  s.seconds = r.number("seconds");
+  s.seconds = r.number("seconds", 0, kMaxSoundSeconds);
   if (!(s.seconds > 0)) r.failField("seconds", "must be above 0");
   s.music = r.boolean("music");
   return s;
@@ -136,7 +168,7 @@ SoundInfo readSound(const EntryReader& r) {
 FontInfo readFont(const EntryReader& r) {
   FontInfo f;
   f.name = r.name();
-  f.size = r.integer("size", 1);
+  f.size = r.integer("size", 1, kMaxFontSize);
   r.string("source");
   return f;
 }
@@ -155,6 +187,8 @@ void claimName(std::set<std::string>& names, const EntryReader& r, const std::st
 }  // namespace
 
 void parseManifest(const std::string& text, const std::string& source, Assets& out) {
+  if (text.size() > kMaxManifestBytes)
+    throw AssetError(source + ": the manifest is larger than " + byteSize(kMaxManifestBytes));
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) throw AssetError(source + ": not valid JSON");
   if (!doc.is_object()) throw AssetError(source + ": not a JSON object");
@@ -177,12 +211,7 @@ void parseManifest(const std::string& text, const std::string& source, Assets& o
 }
 
 void loadManifest(const std::string& path, Assets& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw AssetError(path + ": cannot be read");
-  parseManifest(text.str(), path, out);
+  parseManifest(readTextFileAs<AssetError>(path, kMaxManifestBytes, "manifest"), path, out);
 }
 
 }  // namespace sky

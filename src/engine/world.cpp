@@ -31,8 +31,10 @@ void World::start(const std::string& room) {
 }
 
 void World::step() {
+  // What happened before the first step (the first room's creation: its
+  // music, its adverts) is reported with the first step, not dropped.
+  if (step_ >= 0) events_.clear();
   ++step_;
-  events_.clear();
   input_.latch();
   platform_.ads->poll([this](const AsyncMap& m) {
     for (Instance* i : snapshot())

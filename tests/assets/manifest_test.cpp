@@ -95,6 +95,32 @@ TEST(Manifest, EachBadEntryIsOneLineNamingTheFileTheEntryAndTheField) {
        "sound 'sHero': name listed twice"},
       {"no sprite list", R"({"sounds": [], "fonts": []})", "no \"sprites\" list"},
       {"not JSON", "{\"sprites\": [", "not valid JSON"},
+      // Every number has its bound; frames x width x height is taken in 64 bits.
+      {"frames past their bound", manifest(replaced(kSprite, R"("frames": 4)", R"("frames": 4097)")),
+       "sprite 'sHero': frames 4097 is over 4096"},
+      {"a width past any integer", manifest(replaced(kSprite, R"("width": 64)", R"("width": 18446744073709551617)")),
+       "sprite 'sHero': width"},
+      {"a huge unsigned width", manifest(replaced(kSprite, R"("width": 64)", R"("width": 18446744073709551615)")),
+       "sprite 'sHero': width 18446744073709551615 is over 16384"},
+      {"a negative height", manifest(replaced(kSprite, R"("height": 96)", R"("height": -96)")),
+       "sprite 'sHero': height -96 is under 1"},
+      {"frames x width past an int", manifest(replaced(replaced(kSprite, R"("frames": 4)", R"("frames": 4096)"),
+                                                       R"("width": 64)", R"("width": 16384)")),
+       "sprite 'sHero': frames 4096 of 16384x96 make 6442450944 pixels, over 67108864"},
+      {"an origin far away", manifest(replaced(kSprite, R"("originX": 32)", R"("originX": 1e7)")),
+       "sprite 'sHero': originX 10000000.0 is not a number from -1e+06 to 1e+06"},
+      {"a mask edge past a double", manifest(replaced(kSprite, R"("left": 16)", R"("left": -1e400)")),
+       "not valid JSON"},
+      {"a mask edge far away", manifest(replaced(kSprite, R"("left": 16)", R"("left": -2000000)")),
+       "sprite 'sHero': mask.left -2000000 is not a number from -1e+06 to 1e+06"},
+      {"a sound of 1e308 seconds", manifest(kSprite, replaced(kSound, "0.25", "1e308")),
+       "sound 'soundZap': seconds 1e+308 is not a number from 0 to 3600"},
+      {"a negative sound length", manifest(kSprite, replaced(kSound, "0.25", "-1")),
+       "sound 'soundZap': seconds -1 is not a number from 0 to 3600"},
+      {"a font too big", manifest(kSprite, kSound, replaced(kFont, R"("size": 24)", R"("size": 100000)")),
+       "font 'font0': size 100000 is over 1024"},
+      {"minFrames past the bound", manifest(replaced(kSprite, R"("minFrames": 2)", R"("minFrames": 5000)")),
+       "sprite 'sHero': minFrames 5000 is over 4096"},
   };
   for (const Case& c : cases) {
     std::string message = parseError(c.text);
@@ -110,7 +136,7 @@ TEST(Manifest, MissingFileIsNamed) {
     sky::loadManifest("/nonexistent/skyduel/manifest.json", assets);
     FAIL() << "no error";
   } catch (const sky::AssetError& e) {
-    EXPECT_STREQ(e.what(), "/nonexistent/skyduel/manifest.json: cannot be read");
+    EXPECT_STREQ(e.what(), "/nonexistent/skyduel/manifest.json: cannot read the manifest (No such file or directory)");
   }
 }
 

@@ -1,7 +1,9 @@
 // Input scripts: parsing, errors, feeding and recording.
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -137,7 +139,88 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"7 touch 1 up 5 5", "argument", 1},
                       ErrorCase{"7 touch x down 1 2", "bad touch id 'x'", 1},
                       ErrorCase{"7 touch", "touch needs", 1},
-                      ErrorCase{"7 touch 1 wiggle 1 2", "unknown touch action 'wiggle'", 1}));
+                      ErrorCase{"7 touch 1 wiggle 1 2", "unknown touch action 'wiggle'", 1},
+                      // Numbers: decimal only, within their bounds, never wrapped.
+                      ErrorCase{"0x10 down A", "bad step number '0x10'", 1},
+                      ErrorCase{"+5 down A", "bad step number '+5'", 1},
+                      ErrorCase{"1e3 down A", "bad step number '1e3'", 1},
+                      ErrorCase{"9223372036854775807 tap A", "from 0 to 1000000000", 1},
+                      ErrorCase{"1000000001 down A", "bad step number '1000000001'", 1},
+                      ErrorCase{"1000000000 tap A", "would let go past the last step", 1},
+                      ErrorCase{"1000000000 click 1 1", "would let go past the last step", 1},
+                      ErrorCase{"1 down 0x41", "unknown key '0x41'", 1},
+                      ErrorCase{"1 down +65", "unknown key '+65'", 1},
+                      ErrorCase{"1 click 10000001 0", "bad coordinate '10000001'", 1},
+                      ErrorCase{"1 pointer 5 -1e300", "bad coordinate '-1e300'", 1},
+                      ErrorCase{"1 touch 4294967297 up", "bad touch id '4294967297'", 1},
+                      ErrorCase{"1 touch -1 up", "bad touch id '-1'", 1},
+                      // Head lines.
+                      ErrorCase{"room", "'room' takes 1 argument, got 0", 1},
+                      ErrorCase{"room A B", "'room' takes 1 argument, got 2", 1},
+                      ErrorCase{"room A\nroom B", "a second 'room' line", 2},
+                      ErrorCase{"seed 1\nseed 1", "a second 'seed' line", 2},
+                      ErrorCase{"seed -1", "bad seed '-1'", 1},
+                      ErrorCase{"seed 18446744073709551616", "bad seed '18446744073709551616'", 1},
+                      ErrorCase{"seed 0x10", "bad seed '0x10'", 1},
+                      ErrorCase{"0 tap A\nroom Menu", "belongs at the head", 2},
+                      ErrorCase{"0 tap A\n# later\nseed 3", "belongs at the head", 3}));
+
+TEST(InputScript, NumbersAreReadInDecimalUpToTheirBounds) {
+  sky::InputScript s = sky::InputScript::parse(
+      "010 down A\n999999999 tap D\n1000000000 up A\n5 touch 1000000 down -1000000 1e6\n", "bounds.txt");
+  EXPECT_THAT(listing(s), ElementsAre("5: touch 1000000 down -1000000.000000 1000000.000000",
+                                      "10: down 65", "999999999: down 68", "1000000000: up 68",
+                                      "1000000000: up 65"));
+}
+
+TEST(InputScript, HeadLinesGiveTheRoomAndSeed) {
+  sky::InputScript s = sky::InputScript::parse(
+      "# recorded by skyduel\nroom StageVesk1\nseed 18446744073709551615\n0 tap F\n", "rec.txt");
+  EXPECT_EQ(s.room(), "StageVesk1");
+  EXPECT_EQ(s.seed(), 18446744073709551615ull);
+  EXPECT_EQ(s.size(), 2u);
+  sky::InputScript bare = sky::InputScript::parse("0 tap F\n", "bare.txt");
+  EXPECT_FALSE(bare.room());
+  EXPECT_FALSE(bare.seed());
+}
+
+TEST(InputScript, ALineOverItsCapIsRefusedNamingTheLine) {
+  const std::string longest(sky::InputScript::kMaxLineBytes, ' ');
+  EXPECT_EQ(sky::InputScript::parse("0 tap A\n" + longest + "\n", "long.txt").size(), 2u);
+  try {
+    sky::InputScript::parse("0 tap A\n" + longest + " \n", "long.txt");
+    FAIL() << "no error";
+  } catch (const sky::ScriptError& e) {
+    EXPECT_THAT(e.what(), StartsWith("long.txt:2: line longer than 1024 bytes"));
+  }
+}
+
+TEST(InputScript, AScriptOverItsCapIsRefusedNamingTheFile) {
+  const std::string huge(sky::InputScript::kMaxBytes + 1, '\n');
+  try {
+    sky::InputScript::parse(huge, "huge.txt");
+    FAIL() << "no error";
+  } catch (const sky::ScriptError& e) {
+    EXPECT_STREQ(e.what(), "huge.txt: the input script is larger than 16 MiB");
+  }
+}
+
+TEST(InputScript, LoadingAFolderOrAnEndlessFileThrowsNamingIt) {
+  struct Case {
+    std::string path, message;
+  };
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  const Case cases[] = {{folder, folder + ": the input script is a folder, not a file"},
+                        {"/dev/zero", "/dev/zero: the input script is larger than 16 MiB"}};
+  for (const Case& c : cases) {
+    try {
+      sky::InputScript::load(c.path);
+      FAIL() << "no error for " << c.path;
+    } catch (const sky::ScriptError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+}
 
 TEST(InputScript, LoadingAMissingFileThrowsNamingIt) {
   const std::string path = "/nonexistent/dir/fight-input.txt";
@@ -180,6 +263,26 @@ TEST(InputScript, FeedQueuesTheEventsOfOneStep) {
   EXPECT_THAT(held, ElementsAre(false, false, true, false, false));
 }
 
+TEST(InputRecorder, EachLineIsInTheFileAsSoonAsItIsRecorded) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("skyduel_recording_live_" + std::to_string(getpid()) + ".txt");
+  auto onDisk = [&] {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  std::ofstream out(file);
+  sky::InputRecorder rec(out);
+  rec.head("Menu", 7);
+  EXPECT_EQ(onDisk(), "# recorded by skyduel\nroom Menu\nseed 7\n");
+  rec.record(12, {RawKind::KeyDown, sky::key::F});
+  EXPECT_EQ(onDisk(), "# recorded by skyduel\nroom Menu\nseed 7\n12 down F\n");
+  EXPECT_TRUE(rec.good());
+  out.close();
+  std::filesystem::remove(file);
+}
+
 TEST(InputRecorder, WhatItWritesParsesBackToTheSameEvents) {
   sky::InputScript original;
   original.add(0, {RawKind::KeyDown, sky::key::A});
@@ -193,12 +296,16 @@ TEST(InputRecorder, WhatItWritesParsesBackToTheSameEvents) {
   original.add(100000, {RawKind::TouchDown, 0, 0, 1e-3, 719.999999999});
   original.add(100001, {RawKind::PointerMove, 0, 0, 3.5, 700});
 
-  sky::InputRecorder rec;
+  std::ostringstream text;
+  sky::InputRecorder rec(text);
+  rec.head("StageVesk1", 18446744073709551615ull);
   for (const auto& [step, events] : original.events())
     for (const RawEvent& e : events) rec.record(step, e);
-  sky::InputScript back = sky::InputScript::parse(rec.text(), "recorded.txt");
+  sky::InputScript back = sky::InputScript::parse(text.str(), "recorded.txt");
 
-  ASSERT_EQ(back.size(), original.size()) << rec.text();
+  EXPECT_EQ(back.room(), "StageVesk1");
+  EXPECT_EQ(back.seed(), 18446744073709551615ull);
+  ASSERT_EQ(back.size(), original.size()) << text.str();
   for (const auto& [step, events] : original.events()) {
     ASSERT_TRUE(back.events().count(step)) << step;
     const auto& got = back.events().at(step);
@@ -207,8 +314,8 @@ TEST(InputRecorder, WhatItWritesParsesBackToTheSameEvents) {
       EXPECT_EQ(got[k].kind, events[k].kind) << step;
       EXPECT_EQ(got[k].code, events[k].code) << step;
       EXPECT_EQ(got[k].touch, events[k].touch) << step;
-      EXPECT_EQ(got[k].x, events[k].x) << step << "\n" << rec.text();
-      EXPECT_EQ(got[k].y, events[k].y) << step << "\n" << rec.text();
+      EXPECT_EQ(got[k].x, events[k].x) << step << "\n" << text.str();
+      EXPECT_EQ(got[k].y, events[k].y) << step << "\n" << text.str();
     }
   }
 }

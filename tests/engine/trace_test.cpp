@@ -53,6 +53,19 @@ TEST_F(TraceTest, ALineIsJsonWithTheRoomTheViewAndEveryInstance) {
   EXPECT_THAT(j["events"].get<std::vector<std::string>>(), ::testing::Contains("play sndHit"));
 }
 
+TEST_F(TraceTest, TheFirstLineHoldsWhatHappenedBeforeTheFirstStep) {
+  // The fixture's world entered rmEmpty before any step; a sound played then
+  // belongs to the first line as well.
+  world.audio().play(soundId("sndHit"), 1, false);
+  auto eventsOfStep = [&] {
+    world.step();
+    return json::parse(sky::TraceWriter::line(world, world.stepNumber(), {}))["events"]
+        .get<std::vector<std::string>>();
+  };
+  EXPECT_THAT(eventsOfStep(), ::testing::IsSupersetOf({"room rmEmpty", "play sndHit"}));
+  EXPECT_THAT(eventsOfStep(), ::testing::Not(::testing::Contains("room rmEmpty")));
+}
+
 TEST_F(TraceTest, TheViewNamesTheFollowedObjectAndInactiveInstancesAreListed) {
   world.gotoRoom("rmOrdered");
   world.step();

@@ -34,8 +34,12 @@ GameHarness::GameHarness(const std::string& room, std::uint64_t seed, OsType os)
 
 void GameHarness::step(int n) {
   for (int i = 0; i < n; ++i) {
+    // The first step reports what happened before it (the room's creation,
+    // a test's own set-up) again, ahead of its own events: those are not new.
+    const std::size_t before = world_->stepNumber() < 0 ? world_->events().size() : 0;
     world_->step();
-    events_.insert(events_.end(), world_->events().begin(), world_->events().end());
+    const auto& stepEvents = world_->events();
+    events_.insert(events_.end(), stepEvents.begin() + std::min(before, stepEvents.size()), stepEvents.end());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The header of checked asset names that game code includes: one constant per
-// manifest entry, so a misspelt name fails to build.
+// manifest entry, so a misspelt name fails to build, and the lists of them all
+// by kind, which the game's start checks against the manifest it loads.
 #include <string>
 
 #include <nlohmann/json.hpp>

@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "window_fit.h"
+#include "leak_reports.h"
 
 namespace sky::sdl {
 
@@ -16,7 +19,33 @@ namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
 [[noreturn]] void fail(const std::string& what, const char* error) {
-  throw std::runtime_error("skyduel: " + what + ": " + error);
+  throw std::runtime_error(what + ": " + error);
+}
+
+// SDL falls back to drivers that show nothing (offscreen, dummy) when no
+// display answers; a game nobody can see is refused unless one was asked for.
+bool driverChosen() {
+  const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return chosen && *chosen;
+}
+
+// Nothing SDL could show a window on: no X or Wayland display named and no
+// kernel display device. Asking SDL then only makes its probes print noise.
+bool noDisplayInSight() {
+  auto named = [](const char* variable) {
+    const char* v = std::getenv(variable);
+    return v && *v;
+  };
+  std::error_code ec;
+  return !named("DISPLAY") && !named("WAYLAND_DISPLAY") && !std::filesystem::exists("/dev/dri", ec);
+}
+
+bool showsNothing(const char* driver) {
+  return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+[[noreturn]] void refuseWithoutDisplay(const std::string& why) {
+  throw NoDisplay("no display to open a window on" + why + "; --headless runs without one");
 }
 
 void setHints() {
@@ -62,9 +91,15 @@ void preferPlainFramebuffer() {
 
 SdlWindow::Libraries::Libraries() {
   setHints();
+  if (!driverChosen() && noDisplayInSight()) refuseWithoutDisplay("");
   if (SDL_Init(kSubsystems) != 0) {
     // A machine without sound still plays: the audio backend goes silent.
-    if (SDL_Init(kSubsystems & ~SDL_INIT_AUDIO) != 0) fail("cannot start SDL", SDL_GetError());
+    if (SDL_Init(kSubsystems & ~SDL_INIT_AUDIO) != 0)
+      refuseWithoutDisplay(std::string(" (") + SDL_GetError() + ")");
+  }
+  if (!driverChosen() && showsNothing(SDL_GetCurrentVideoDriver())) {
+    SDL_Quit();
+    refuseWithoutDisplay("");
   }
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
     SDL_Quit();
@@ -89,6 +124,7 @@ SdlWindow::SdlWindow() {
   if (!window_) fail("cannot open the window", SDL_GetError());
   fitToFrame(window_.get(), kWidth, kHeight);
   createRenderer();
+  keepLoadedLibrariesForLeakReports();
 }
 
 SdlWindow::~SdlWindow() = default;

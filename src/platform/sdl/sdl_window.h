@@ -5,11 +5,20 @@
 #include <SDL.h>
 
 #include <string>
+#include <stdexcept>
 
 #include "letterbox.h"
 #include "sdl_handles.h"
 
 namespace sky::sdl {
+
+// A window asked for where no display can show it: SDL's video does not
+// start, or finds only drivers that show nothing (offscreen, dummy) while
+// none was chosen through SDL_VIDEODRIVER.
+class NoDisplay : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 struct WindowSize {
   int width = 0, height = 0;
@@ -18,8 +27,8 @@ struct WindowSize {
 class SdlWindow {
  public:
   // Opens a window of at most kWidth x kHeight that fits on the display
-  // (window_fit.h). Throws std::runtime_error when SDL, the window or every
-  // renderer fails.
+  // (window_fit.h). Throws NoDisplay without a display, std::runtime_error
+  // when SDL, the window or every renderer fails.
   SdlWindow();
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

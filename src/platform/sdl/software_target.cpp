@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "png_file.h"
+
 namespace sky::sdl {
 
 namespace {
@@ -39,7 +41,7 @@ std::uint32_t SoftwareTarget::pixel(int x, int y) const {
 }
 
 bool SoftwareTarget::savePng(const std::string& path) const {
-  return IMG_SavePNG(surface_.get(), path.c_str()) == 0;
+  return writePngFile(surface_.get(), path).empty();
 }
 
 }  // namespace sky::sdl
