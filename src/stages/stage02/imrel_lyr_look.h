@@ -37,8 +37,8 @@ inline constexpr core::PlayerSounds kImrelLyrSounds = {
     .beam = asset::soundQoru,
 };
 
-// Its entrance: the animation jumps back to this frame at its last one.
-inline constexpr int kImrelLyrEntranceLoopFrame = 11;
+// Its entrance: the animation jumps back to frame 11 at its last one.
+inline constexpr core::Entrance kImrelLyrEntrance = core::Entrance::loopsBackTo(11);
 // Clash push-back of a V press.
 inline constexpr double kImrelLyrBeamPush = 12;
 

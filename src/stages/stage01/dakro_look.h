@@ -1,13 +1,12 @@
 #pragma once
-// The sprites of stage 3's player form, objDakroDov: the first stage's form
-// sprites with its own beam fire pose. The opponent's blow table reads the
-// attack sprites.
+// The sprites of stage 1's player form, sPersonaje, which stage 3's form
+// objDakroDov wears with its own beam fire pose.
 #include "asset_names.h"
 #include "core/player_form_def.h"
 
-namespace sky::stage03 {
+namespace sky::stage01 {
 
-inline constexpr core::PlayerSprites kDakroDovSprites = {
+inline constexpr core::PlayerSprites kDakroSprites = {
     .idle = asset::sPersonajeIDLE,
     .left = asset::sPersonajeLeft,
     .right = asset::sPersonajeRight,
@@ -25,7 +24,7 @@ inline constexpr core::PlayerSprites kDakroDovSprites = {
     .specialFire = asset::sDakroDovSpecial2,
     .beamHold1 = asset::sPersonajeQoru,
     .beamHold2 = asset::sPersonajeQoru1,
-    .beamFire = asset::sPersonajeQoru2,
+    .beamFire = asset::sCombo2Attack1,
 };
 
-}  // namespace sky::stage03
+}  // namespace sky::stage01
