@@ -1,7 +1,11 @@
 // Stage 2's specials and beams act for the stage-8 form objImrel2 when no
 // objImrelLyr is in the room: run beside the real objImrel2 alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/player_form.h"
 #include "fight/stand_in_world.h"
-#include "stage02_support.h"
 #include "stages/stage08/stage08_objects.h"
 
 namespace stage02test {
