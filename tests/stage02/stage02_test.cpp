@@ -72,11 +72,6 @@ TEST_P(Stage2, TheThrowBackIsSkippedWhenAWallCoversThePoint20PxFromThePlayerForm
 
 SKY_ONE_STAGE(Stage2, Stage2);
 
-const sky::SpriteInfo& info(const char* name) {
-  const sky::Assets& a = GameHarness::assets();
-  return a.spriteInfo(a.sprite(name));
-}
-
 TEST(Stage2Assets, TheEntranceHasAFrame11ToJumpBackToBeforeItsLastFrame) {
   EXPECT_GE(info("imrelLyrEntrance").frames, 13);
   EXPECT_EQ(info("imrelLyrEntrance").minFrames, 13);

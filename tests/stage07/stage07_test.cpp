@@ -5,11 +5,6 @@
 namespace skystages {
 namespace {
 
-const sky::SpriteInfo& info(const char* name) {
-  const sky::Assets& a = GameHarness::assets();
-  return a.spriteInfo(a.sprite(name));
-}
-
 TEST(Stage7Assets, TheOpponentsEntranceHasAFrame12ToJumpBackToBeforeItsLastFrame) {
   EXPECT_GE(info("sDakroEntrance").frames, 14);
   EXPECT_GE(info("sDakroEntrance").minFrames, 14);

@@ -218,13 +218,10 @@ TEST_P(StageFormHits, ALethalBlastEndsTheFightByItsStagesRule) {
   const FormProfile& r = formRow();
   for (bool guarded : {false, true}) {
     SCOPED_TRACE(guarded ? "guarded" : "unguarded");
-    GameHarness g(stage().room);
-    g.step(kBannerSteps);
-    auto& f = *g.first<sky::core::PlayerForm>(r.object);
-    auto& o = *g.first<sky::core::Opponent>(opponentRow().object);
-    o.state = opponentRow().inert;
-    o.x = f.x + 600;
-    o.y = f.y;
+    QuietFight q(stage(), 600);
+    GameHarness& g = q.g;
+    auto& f = q.form();
+    q.opponent().y = f.y;
     f.vida = guarded ? 0.3 : 0.5;
     if (guarded) g.down(key::J);
     g.step();
@@ -273,12 +270,11 @@ TEST_P(StageFormHits, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
   for (const BlowCase& c : cases) {
     SCOPED_TRACE(std::string(opponentRow().combo[c.combo]) + (c.guarded ? " guarded" : "") +
                  (c.stunned ? " stunned" : ""));
-    GameHarness g(stage().room);
-    g.step(kBannerSteps);
-    auto& f = *g.first<sky::core::PlayerForm>(formRow().object);
-    auto& o = *g.first<sky::core::Opponent>(opponentRow().object);
-    o.state = c.stunned ? op::kDamage1 : opponentRow().inert;
-    o.x = f.x + 600;
+    QuietFight q(stage(), 600);
+    GameHarness& g = q.g;
+    auto& f = q.form();
+    auto& o = q.opponent();
+    if (c.stunned) o.state = op::kDamage1;
     o.y = f.y;
     o.show(opponentRow().combo[c.combo]);
     if (c.guarded) g.down(key::J);
@@ -303,13 +299,10 @@ TEST_P(StageFormHits, TheLightHitCopiesTheOpponentsFirstThreeBlows) {
                                                        {o.move, formRow().idle}};
   for (const auto& [shown, hurt] : cases) {
     SCOPED_TRACE(shown);
-    GameHarness g(stage().room);
-    g.step(kBannerSteps);
-    auto& f = *g.first<sky::core::PlayerForm>(formRow().object);
-    auto& opp = *g.first<sky::core::Opponent>(o.object);
-    opp.state = o.inert;
-    opp.x = f.x + 600;
-    opp.show(shown);
+    QuietFight q(stage(), 600);
+    GameHarness& g = q.g;
+    auto& f = q.form();
+    q.opponent().show(shown);
     g.step();  // Normal shows its idle sprite
     f.state = index(Damage);
     double x = f.x;

@@ -117,12 +117,9 @@ TEST_P(StageForm, ABufferedPressChainsTheComboByItsIndices) {
                              {Kick2, key::G, Kick3}};
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " + " + std::to_string(c.key));
-    GameHarness g(stage().room);
-    g.step(kBannerSteps);
-    auto& p = *g.first<sky::core::PlayerForm>(formRow().object);
-    auto& o = *g.first<sky::core::Opponent>(opponentRow().object);
-    o.state = opponentRow().inert;
-    o.x = p.x + 600;
+    QuietFight q(stage(), 600);
+    GameHarness& g = q.g;
+    auto& p = q.form();
     p.state = index(c.from);
     g.down(c.key);
     g.step();
@@ -367,12 +364,9 @@ TEST_P(StageForm, ACReleaseFiresFromLevel50AndTwentyEnergyElseEndsTheHold) {
                                {40, 100, true},  {30, 19, false},  {30, 20, true}};
   for (const ReleaseCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.steps) + " steps, energy " + std::to_string(c.energy));
-    GameHarness g(stage().room);
-    g.step(kBannerSteps);
-    auto& p = *g.first<sky::core::PlayerForm>(formRow().object);
-    auto& o = *g.first<sky::core::Opponent>(opponentRow().object);
-    o.state = opponentRow().inert;
-    o.x = p.x + 1500;
+    QuietFight q(stage(), 1500);
+    GameHarness& g = q.g;
+    auto& p = q.form();
     p.maxPower = c.energy;
     g.down(key::C);
     g.step(c.steps);

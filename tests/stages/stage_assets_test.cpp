@@ -5,11 +5,6 @@
 namespace skystages {
 namespace {
 
-const sky::SpriteInfo& info(const char* name) {
-  const sky::Assets& a = GameHarness::assets();
-  return a.spriteInfo(a.sprite(name));
-}
-
 class StageAssets : public ::testing::TestWithParam<StageProfile> {
  protected:
   const FormProfile& form() const { return GetParam().form; }

@@ -40,6 +40,11 @@ constexpr int kMove = 2, kAttack = 3, kDamage = 7, kDamage1 = 8, kKi = 9, kCharg
 inline bool registered(const std::string& object) {
   return sky::ObjectRegistry::global().byName(object) != nullptr;
 }
+// What the game's assets say of a sprite: its frames and mask.
+inline const sky::SpriteInfo& info(const char* sprite) {
+  const sky::Assets& a = GameHarness::assets();
+  return a.spriteInfo(a.sprite(sprite));
+}
 
 // A stage and one of the two ways a projectile flies.
 struct StageSide {
@@ -141,6 +146,27 @@ class StageFightOf : public ::testing::TestWithParam<Param> {
 };
 
 class StageFight : public StageFightOf<StageProfile> {};
+
+// A fight of its own, for one case of a table: the start banner run out and
+// the opponent standing still `gap` px to the form's right.
+class QuietFight {
+ public:
+  QuietFight(const StageProfile& stage, double gap) : g(stage.room) {
+    g.step(kBannerSteps);
+    form_ = g.first<sky::core::PlayerForm>(stage.form.object);
+    opponent_ = g.first<sky::core::Opponent>(stage.opponent.object);
+    opponent_->state = stage.opponent.inert;
+    opponent_->x = form_->x + gap;
+  }
+  sky::core::PlayerForm& form() { return *form_; }
+  sky::core::Opponent& opponent() { return *opponent_; }
+
+  GameHarness g;
+
+ private:
+  sky::core::PlayerForm* form_;
+  sky::core::Opponent* opponent_;
+};
 
 // The right- or left-flying member of a pair.
 inline const char* side(const Pair& p, bool right) { return right ? p.right : p.left; }

@@ -15,24 +15,9 @@ using namespace core;
 namespace a = sky::asset;
 
 constexpr int kEntrance = 47;  // its state indices run from here in script order
-constexpr int kChargeSystem = 6;
 constexpr int kBeamHitSprite = 3;  // imrelLyrDamage4
 
-constexpr PlayerFormDef kImrelLyr = {
-    .self = kObjImrelLyr,
-    .states = PlayerStates::sequence(kEntrance),
-    .resultBanner = kObjEnd2,
-    .blasts = {kObjImrelBullet1, kObjImrelBullet2},
-    .specials = {kObjBang, kObjBang2},
-    .beams = {kObjImrelGun1, kObjImrelGun2},
-    .chargeParticles = kObjParticulasImrelCarga,
-    .chargeSystem = kChargeSystem,
-    .sprites = kImrelLyrSprites,
-    .sounds = kImrelLyrSounds,
-    .beamPush = kImrelLyrBeamPush,
-    .entrance = kImrelLyrEntrance,
-    .specialFlight = SpecialFlight::WhileFirePoseAndFlies,
-};
+constexpr PlayerFormDef kImrelLyr = imrelLyrForm(kObjImrelLyr, kEntrance, kObjEnd2);
 
 namespace {
 
@@ -61,7 +46,7 @@ class ImrelLyr : public PlayerForm {
 const ChargeParticlesDef kCloud = {
     .first = {kObjImrelLyr, kImrelLyr.states[PlayerState::Charge], kShortCloud},
     .second = {stage08::kObjImrel2, stage08::kImrel2.states[PlayerState::Charge], kShortCloud},
-    .system = kChargeSystem};
+    .system = kImrelLyrChargeSystem};
 
 }  // namespace
 

@@ -16,27 +16,15 @@ using namespace stage02;
 namespace a = sky::asset;
 
 constexpr int kEntrance = 222;  // its state indices run from here in script order
-constexpr int kChargeSystem = 6;
 constexpr double kCloudAtFormY = 0;
 constexpr int kBeamHitSprite = 3;  // imrelLyrDamage4, as stage 2
 
-constexpr PlayerFormDef kImrel2 = {
-    .self = kObjImrel2,
-    .states = PlayerStates::sequence(kEntrance),
-    .resultBanner = kObjEnd8,
-    .blasts = {kObjImrelBullet1, kObjImrelBullet2},
-    .specials = {kObjBang, kObjBang2},
-    .beams = {kObjImrelGun1, kObjImrelGun2},
-    .chargeParticles = kObjParticulasImrelCarga,
-    .chargeSystem = kChargeSystem,
-    .sprites = kImrelLyrSprites,
-    .sounds = kImrelLyrSounds,
-    .beamPush = kImrelLyrBeamPush,
-    .chargeParticleY = kCloudAtFormY,
-    .entrance = kImrelLyrEntrance,
-    .specialFlight = SpecialFlight::WhileFirePoseAndFlies,
-    .deadFall = DeadFall::KeepsSideways,
-};
+constexpr PlayerFormDef kImrel2 = [] {
+  PlayerFormDef form = imrelLyrForm(kObjImrel2, kEntrance, kObjEnd8);
+  form.chargeParticleY = kCloudAtFormY;
+  form.deadFall = DeadFall::KeepsSideways;
+  return form;
+}();
 
 namespace {
 
