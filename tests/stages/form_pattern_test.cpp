@@ -326,10 +326,7 @@ TEST_P(StageForm, AFullReleaseFiresFromItsFirePoseAndKeepsTheFormRooted) {
 TEST_P(StageForm, AVReleaseAtLevel100FiresAndLaysATrailSegmentEachStep) {
   quietFight(1500);
   double x = form().x;
-  h.down(key::V);
-  h.step(50);
-  h.up(key::V);
-  h.step();
+  holdAndRelease(key::V, 50);
   Instance* beam = h.first(formRow().beams.right);
   ASSERT_NE(beam, nullptr);
   EXPECT_DOUBLE_EQ(beam->x, x + formRow().beamFrom.right + 35);
@@ -343,10 +340,7 @@ TEST_P(StageForm, AVReleaseAtLevel100FiresAndLaysATrailSegmentEachStep) {
 
 TEST_P(StageForm, AVReleaseAtLevel98EndsTheHold) {
   quietFight(1500);
-  h.down(key::V);
-  h.step(49);
-  h.up(key::V);
-  h.step();
+  holdAndRelease(key::V, 49);
   EXPECT_EQ(count(formRow().beams.right), 0);
   EXPECT_EQ(form().special, 0);
   EXPECT_DOUBLE_EQ(form().specialPower, 0);
@@ -400,18 +394,12 @@ TEST_P(StageForm, AnEarlyReleaseFiresNothingAndFreesTheFormAtOnce) {
 
 TEST_P(StageForm, AfterABlastHitACPressAndReleaseEndsTheFlyingSpecial) {
   quietFight(1500);
-  h.down(key::C);
-  h.step(25);
-  h.up(key::C);
-  h.step();
+  holdAndRelease(key::C, 25);
   ASSERT_EQ(count(formRow().specials.right), 1);
   spawnOn(opponentRow().blast, form());
   h.step();
   EXPECT_TRUE(shows(form(), formRow().damage[3]));
-  h.down(key::C);
-  h.step(2);
-  h.up(key::C);
-  h.step();
+  holdAndRelease(key::C, 2);
   EXPECT_EQ(form().special, 0);
   h.step();
   EXPECT_EQ(count(formRow().specials.right), 0);
@@ -419,10 +407,7 @@ TEST_P(StageForm, AfterABlastHitACPressAndReleaseEndsTheFlyingSpecial) {
 
 TEST_P(StageForm, AFailedReleaseLeavesTheFormFreeToMoveInTheNextStep) {
   quietFight(400);
-  h.down(key::C);
-  h.step(22);
-  h.up(key::C);
-  h.step();
+  holdAndRelease(key::C, 22);
   EXPECT_EQ(form().special, 0);
   double x = form().x;
   h.down(key::A);

@@ -125,6 +125,13 @@ class StageFightOf : public ::testing::TestWithParam<Param> {
   bool asked(const std::string& room) const {
     return h.sawEvent("room " + room) || h.sawEvent("missing_room " + room);
   }
+  // Holds a key for `steps` steps, the press step counted, and releases it in the next.
+  void holdAndRelease(int code, int steps) {
+    h.down(code);
+    h.step(steps);
+    h.up(code);
+    h.step();
+  }
   // Holds a key for a step, sets the charge level, and releases it in the next.
   void pressAndRelease(int code, double chargeLevel) {
     h.down(code);
