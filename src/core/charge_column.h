@@ -1,20 +1,14 @@
 #pragma once
-// Charge columns: stage 11 shows a charging fighter with a column instead of
-// a cloud. The leader rises 30 px per step and leaves a follower at its
-// position every step; leader and followers keep the fighter's x and remove
-// themselves in the first step they find the charge ended.
-#include "core_objects.h"
+// Charge columns: a charging fighter shown with a column instead of a cloud.
+// The leader rises 30 px per step and leaves a follower at its position
+// every step; leader and followers keep the fighter's x and remove
+// themselves in the first step they find the charge ended. The stage whose
+// fighters steer columns registers them with their definitions.
 #include "engine/world.h"
 
 namespace sky::core {
 
 class Fighter;
-
-// Stage 11's fighters, which steer the columns; their registrations must use
-// these indices.
-constexpr ObjectId kObjDakroQE = 210;  // the player form
-constexpr ObjectId kObjTyrra = 1101;   // the opponent
-constexpr int kTyrraChargeState = 10;
 
 struct ChargeColumnDef {
   ObjectId fighter = kNoObject;
@@ -22,19 +16,16 @@ struct ChargeColumnDef {
   ObjectId follower = kNoObject;               // the leader's trail
 };
 
-// A player form charges while its `charge` is set.
+// A fighter charges while it says so (a player form: while its `charge` is set).
 bool formCharging(const Fighter& f);
-// Stage 11's opponent charges while it stays in its Charge state.
-bool tyrraCharging(const Fighter& f);
-
-extern const ChargeColumnDef kDakroQEColumn;
-extern const ChargeColumnDef kTyrraColumn;
 
 class ColumnPart : public Instance {
  public:
   explicit ColumnPart(const ChargeColumnDef& def) : def_(def) {}
   void onStep() override;
   const ChargeColumnDef& def() const { return def_; }
+
+  static constexpr int kDepth = 1;  // behind the fighters
 
  protected:
   // Removes the part when the charge has ended, else keeps it on the fighter's x.

@@ -1,5 +1,4 @@
 #include "charge_particles.h"
-#include "defined.h"
 
 #include "engine/compare.h"
 #include "fighter.h"
@@ -8,9 +7,6 @@ namespace sky::core {
 
 namespace {
 
-constexpr CloudRegion kTall = {-35, -80, 35, 20};
-constexpr CloudRegion kShort = {-35, -40, 35, 35};
-constexpr CloudRegion kTallest = {-35, -110, 35, 30};
 constexpr int kParticlesPerStep = 1;
 
 // The dot every cloud streams.
@@ -36,16 +32,10 @@ ParticleType dot() {
 
 }  // namespace
 
-const ChargeParticlesDef kParticulasCarga = {
-    .first = {kObjPersonaje, 19, kTall}, .second = {kObjDakroDov, 78, kTall}, .system = 5};
-const ChargeParticlesDef kParticulasImrelCarga = {
-    .first = {kObjImrelLyr, 49, kShort}, .second = {kObjImrel2, 224, kShort}, .system = 6};
-const ChargeParticlesDef kParticulasDakroLyrCarga = {
-    .first = {kObjDakroLyr, 107, kShort}, .second = {kObjDakroLyr2, 253, kShort}, .system = 7};
-const ChargeParticlesDef kParticulasDakroLyrnCarga = {
-    .first = {kObjDakroLyrn, 137, kShort}, .second = {kObjDakroLyrn2, 284, kShort}, .system = 8};
-const ChargeParticlesDef kParticulasZorvannLyrCarga = {
-    .first = {kObjZorvannLyr, 166, kTallest}, .second = {kObjZorvannLyr2, 384, kShort}, .system = 12};
+bool registerChargeCloud(ObjectSpec spec, const ChargeParticlesDef& def) {
+  spec.visible = false;
+  return registerMadeObject<ChargeParticles>(spec, [&def] { return std::make_unique<ChargeParticles>(def); });
+}
 
 const CloudForm* ChargeParticles::form() const {
   if (world().exists(def_.first.object)) return &def_.first;
@@ -96,23 +86,5 @@ void ChargeParticles::describe(VarList& v) const {
   v.add("part1", part1);
   v.add("emitter1", emitter1);
 }
-
-namespace {
-using ObjParticulasCarga = Defined<ChargeParticles, kParticulasCarga>;
-using ObjParticulasImrelCarga = Defined<ChargeParticles, kParticulasImrelCarga>;
-using ObjParticulasDakroLyrCarga = Defined<ChargeParticles, kParticulasDakroLyrCarga>;
-using ObjParticulasDakroLyrnCarga = Defined<ChargeParticles, kParticulasDakroLyrnCarga>;
-using ObjParticulasZorvannLyrCarga = Defined<ChargeParticles, kParticulasZorvannLyrCarga>;
-}  // namespace
-
-SKY_OBJECT(ObjParticulasCarga, {.name = "objParticulasCarga", .index = kObjParticulasCarga, .visible = false});
-SKY_OBJECT(ObjParticulasImrelCarga,
-           {.name = "objParticulasImrelCarga", .index = kObjParticulasImrelCarga, .visible = false});
-SKY_OBJECT(ObjParticulasDakroLyrCarga,
-           {.name = "objParticulasDakroLyrCarga", .index = kObjParticulasDakroLyrCarga, .visible = false});
-SKY_OBJECT(ObjParticulasDakroLyrnCarga,
-           {.name = "objParticulasDakroLyrnCarga", .index = kObjParticulasDakroLyrnCarga, .visible = false});
-SKY_OBJECT(ObjParticulasZorvannLyrCarga,
-           {.name = "objParticulasZorvannLyrCarga", .index = kObjParticulasZorvannLyrCarga, .visible = false});
 
 }  // namespace sky::core

@@ -3,31 +3,23 @@
 // white dots rises around it. The object builds one particle system (its
 // fixed system number), one particle type and one emitter over an ellipse
 // around the charging form when it is created, and ends them and itself as
-// soon as the form leaves its Charge state or H is released. Each of the
-// five objects reads a first form and, when none exists, a second one (a
-// later stage's form that reuses the cloud).
-#include "core_objects.h"
+// soon as the form leaves its Charge state or H is released. Each cloud
+// object reads a first form and, when none exists, a second one (a later
+// stage's form that reuses the cloud); the stage that introduces a cloud
+// registers it with its definition.
 #include "engine/world.h"
 
 namespace sky::core {
-
-// The player forms the clouds read. Stage 1's is sPersonaje; each later
-// stage's registration of its form must use the index given here.
-constexpr ObjectId kObjPersonaje = 1001;  // stage 1
-constexpr ObjectId kObjImrelLyr = 1201;   // stage 2 (the 2000s are the menus')
-constexpr ObjectId kObjDakroDov = 3001;   // stage 3
-constexpr ObjectId kObjDakroLyr = 4001;   // stage 4
-constexpr ObjectId kObjDakroLyrn = 5001;  // stage 5
-constexpr ObjectId kObjZorvannLyr = 6001; // stage 6
-constexpr ObjectId kObjImrel2 = 8001;     // stage 8
-constexpr ObjectId kObjDakroLyr2 = 197;   // stage 9
-constexpr ObjectId kObjDakroLyrn2 = 204;  // stage 10
-constexpr ObjectId kObjZorvannLyr2 = 240; // stage 13
 
 // The emitter's box around the form's position, fixed when the cloud starts.
 struct CloudRegion {
   double left, top, right, bottom;  // offsets from the form's x and y
 };
+
+// The boxes the clouds use.
+constexpr CloudRegion kTallCloud = {-35, -80, 35, 20};
+constexpr CloudRegion kShortCloud = {-35, -40, 35, 35};
+constexpr CloudRegion kTallestCloud = {-35, -110, 35, 30};
 
 struct CloudForm {
   ObjectId object = kNoObject;
@@ -40,11 +32,9 @@ struct ChargeParticlesDef {
   int system = 0;  // the particle system's number
 };
 
-extern const ChargeParticlesDef kParticulasCarga;
-extern const ChargeParticlesDef kParticulasImrelCarga;
-extern const ChargeParticlesDef kParticulasDakroLyrCarga;
-extern const ChargeParticlesDef kParticulasDakroLyrnCarga;
-extern const ChargeParticlesDef kParticulasZorvannLyrCarga;
+// Registers a stage's cloud object (it draws nothing itself):
+//   SKY_CHARGE_CLOUD(kCloud, {.name = "objParticulasCarga", .index = kObjParticulasCarga});
+bool registerChargeCloud(ObjectSpec spec, const ChargeParticlesDef& def);
 
 class ChargeParticles : public Instance {
  public:
@@ -72,3 +62,7 @@ class ChargeParticles : public Instance {
 };
 
 }  // namespace sky::core
+
+#define SKY_CHARGE_CLOUD(def, ...)                                   \
+  [[maybe_unused]] static const bool kChargeCloudRegistered =        \
+      ::sky::core::registerChargeCloud(::sky::ObjectSpec __VA_ARGS__, def)

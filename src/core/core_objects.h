@@ -24,14 +24,7 @@ constexpr ObjectId kObjPausa = 17;
 constexpr ObjectId kObjSalir = 18;
 constexpr ObjectId kObjDisparo = 19;
 constexpr ObjectId kObjPad = 20;
-constexpr ObjectId kObjParticulasCarga = 21;
-constexpr ObjectId kObjParticulasImrelCarga = 22;
-constexpr ObjectId kObjParticulasDakroLyrCarga = 23;
-constexpr ObjectId kObjParticulasDakroLyrnCarga = 24;
-constexpr ObjectId kObjParticulasZorvannLyrCarga = 25;
-constexpr ObjectId kObjParticulasDakroQECarga = 26;  // charge column leaders and followers
-constexpr ObjectId kObjQECarga = 27;
-constexpr ObjectId kObjParticulasTyrraCarga = 28;
-constexpr ObjectId kObjTyrraCarga = 29;
+// 21 to 29 are the charge clouds and columns, registered by the stages that
+// introduce them (stages 1, 2, 4, 5, 6 and 11).
 
 }  // namespace sky::core

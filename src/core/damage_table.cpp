@@ -1,5 +1,7 @@
 #include "damage_table.h"
 
+#include <algorithm>
+
 #include "fight_rules.h"
 #include "fighter.h"
 
@@ -38,14 +40,14 @@ void applyDestroy(const HitRow& r, HitContext& c) {
 }
 }  // namespace
 
-bool DamageTable::apply(HitContext& c, HitVictim& victim) const {
+bool DamageTable::apply(HitContext& c) const {
   for (const HitRow& r : rows_) {
     if (r.touched != c.hitter.object() || (r.when && !r.when(c))) continue;
     if (r.before) r.before(c);
     c.victim.vida += r.health;
     c.victim.maxPower += r.energy;
     bool lethal = r.lethal != Lethal::None && le(c.victim.vida, 0);
-    if (lethal) victim.onLethalHit(r.lethal == Lethal::Dead);
+    if (lethal) c.victim.onLethalHit(r.lethal == Lethal::Dead);
     if (r.sets) r.sets(c);
     if (!(lethal && r.lethal == Lethal::Dead)) applyState(r, c);
     applyLook(r, c);
@@ -55,6 +57,18 @@ bool DamageTable::apply(HitContext& c, HitVictim& victim) const {
     return true;
   }
   return false;
+}
+
+void changeRows(std::vector<HitRow>& rows, ObjectId touched, const std::function<void(HitRow&)>& change) {
+  for (HitRow& r : rows)
+    if (r.touched == touched) change(r);
+}
+
+std::vector<ObjectId> DamageTable::touched() const {
+  std::vector<ObjectId> out;
+  for (const HitRow& r : rows_)
+    if (std::find(out.begin(), out.end(), r.touched) == out.end()) out.push_back(r.touched);
+  return out;
 }
 
 }  // namespace sky::core

@@ -3,6 +3,7 @@
 // hitbox, an energy blast, a special or a beam, one row per case, applied in
 // one place. Rows are data; a hook carries what a row does beyond the
 // common fields.
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -70,12 +71,9 @@ struct HitRow {
   HitHook after = nullptr;         // odd rows: runs last
 };
 
-// What a victim offers the table besides its fighter record.
-class HitVictim {
- public:
-  virtual ~HitVictim() = default;
-  virtual void onLethalHit(bool enterDead) = 0;
-};
+// Changes every row for `touched`: how a stage's own file makes some rows a
+// shared builder gives it its own.
+void changeRows(std::vector<HitRow>& rows, ObjectId touched, const std::function<void(HitRow&)>& change);
 
 class DamageTable {
  public:
@@ -83,8 +81,11 @@ class DamageTable {
   explicit DamageTable(std::vector<HitRow> rows) : rows_(std::move(rows)) {}
   // Applies the first row for the touched object whose condition holds.
   // Returns false when no row matches.
-  bool apply(HitContext& ctx, HitVictim& victim) const;
+  bool apply(HitContext& ctx) const;
   const std::vector<HitRow>& rows() const { return rows_; }
+  // The objects its rows are for, each once, in the order of the rows: the
+  // collision partners of the fighter it belongs to.
+  std::vector<ObjectId> touched() const;
 
  private:
   std::vector<HitRow> rows_;

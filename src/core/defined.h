@@ -1,9 +1,9 @@
 #pragma once
-// A stage's object that is a shared component with its definition and
+// A stage's object that is a shared component with its definitions and
 // nothing else of its own:
 //
-//   using ObjQoru = Defined<PlayerProjectile, kQoruDef>;
-//   SKY_OBJECT(ObjQoru, {.name = "objQoru", ...});
+//   using Vesk = Defined<Opponent, kCast, kVeskHits>;
+//   SKY_OBJECT(Vesk, {.name = "sPrueba", ...});
 namespace sky::core {
 
 template <class Base, const auto&... Defs>

@@ -9,13 +9,13 @@ void Fighter::describe(VarList& v) const {
   v.add("state", state);
 }
 
-SpriteId Fighter::spr(const char* name) {
+SpriteId Fighter::spr(const char* name) const {
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second;
   return sprites_[name] = world().assets().sprite(name);
 }
 
-SoundId Fighter::snd(const char* name) {
+SoundId Fighter::snd(const char* name) const {
   auto it = sounds_.find(name);
   if (it != sounds_.end()) return it->second;
   return sounds_[name] = world().assets().sound(name);

@@ -1,6 +1,8 @@
 #pragma once
 // What every fighter (player form, opponent, ally) carries: health, energy,
-// charge level and state, and name lookups of its sprites and sounds.
+// charge level and state, name lookups of its sprites and sounds, and the
+// questions and reactions through which the hit rules and the shared
+// objects meet it without knowing what kind of fighter it is.
 #include <unordered_map>
 
 #include "engine/compare.h"
@@ -25,9 +27,9 @@ class Fighter : public Instance {
   void onDraw() override { drawSelf(); }
 
   // Sprite and sound by asset name, looked up once per name.
-  SpriteId spr(const char* name);
-  SoundId snd(const char* name);
-  bool shows(const char* name) { return sprite == spr(name); }
+  SpriteId spr(const char* name) const;
+  SoundId snd(const char* name) const;
+  bool shows(const char* name) const { return sprite == spr(name); }
   // Sets the sprite; `restart` puts the frame back to 0 when the sprite changes.
   void show(const char* name, bool restart = false);
   void faceTowards(const Instance& other) { xscale = gt(other.x, x) ? 1 : -1; }
@@ -35,9 +37,31 @@ class Fighter : public Instance {
   // `left` to `right` (the player form's or the opponent's place below).
   void drawBars(double left, double right) const;
 
+  // --- what others ask of it ---------------------------------------------------------
+  virtual bool guarding() const { return false; }       // it shows its guard
+  virtual bool stunned() const { return false; }        // it reels from a blow (an opponent's Damage1)
+  virtual bool showsLastBlow() const { return false; }  // it shows the last blow of its combo
+  virtual bool charging() const { return false; }       // it is charging its energy
+
+  // --- what the hit rows do to it -------------------------------------------------------
+  // A hit has left its health at or below 0 in a row that ends the fight:
+  // the result banner, and with `enterDead` its defeated state at once.
+  virtual void onLethalHit(bool /*enterDead*/) {}
+  // An opponent beam has thrown it back: its hold, flight and clash end.
+  virtual void thrownBack() {}
+  // A blow of `striker` has landed (an opponent's blow table).
+  virtual void takeBlow(Fighter* /*striker*/) {}
+  // A lethal hit it reacts to at once: its defeated state.
+  virtual void fallDefeated() {}
+  // A lethal hit that ends the fight through the advert loader: marked dead,
+  // the advert timer armed.
+  virtual void armDefeatAdvert() {}
+  // It made `id` (a hit mark of a row), kept as the instance it created last.
+  virtual void keepCreated(int /*id*/) {}
+
  private:
-  std::unordered_map<const char*, SpriteId> sprites_;
-  std::unordered_map<const char*, SoundId> sounds_;
+  mutable std::unordered_map<const char*, SpriteId> sprites_;
+  mutable std::unordered_map<const char*, SoundId> sounds_;
 };
 
 }  // namespace sky::core

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "fight_rules.h"
-#include "player_form.h"
+#include "pattern_hits.h"
+#include "player_form_def.h"
 
 namespace sky::core {
 
@@ -12,16 +13,22 @@ using namespace opponent_timer;
 
 namespace {
 constexpr double kComboFrameSpeed = 1.0 / 3;
-constexpr double kEntranceFrameSpeed = 0.4;
 constexpr double kKiFrameSpeed = 1.0 / 15;
 constexpr double kChargeFrameSpeed = 0.2;
 constexpr double kBeamFrameSpeed = 1.0 / 6;
 constexpr double kTeleportFrameSpeed = 4.0 / 15;
+constexpr int kBlows = 4;
 
 bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
+
+std::vector<BlowRow> blowTable(const Cast& cast, const OpponentDef& def) {
+  if (!def.blows.empty()) return {def.blows.begin(), def.blows.end()};
+  return patternBlows(cast.form.sprites, def.sprites, def.states);
+}
 }  // namespace
 
-Opponent::Opponent(const OpponentDef& def, const DamageTable& hits) : def_(def), hits_(hits) {}
+Opponent::Opponent(const Cast& cast, const DamageTable& hits)
+    : cast_(cast), def_(cast.opponent), hits_(hits), blows_(blowTable(cast, cast.opponent)) {}
 
 void Opponent::onCreate() {
   state = def_.states.entrance;
@@ -36,19 +43,25 @@ void Opponent::describe(VarList& v) const {
   v.add("dir", dir);
 }
 
-Fighter* Opponent::player() const {
-  return static_cast<Fighter*>(world().first(def_.player.object));
+Fighter* Opponent::player() const { return static_cast<Fighter*>(world().first(cast_.form.self)); }
+
+Fighter* Opponent::ally() const {
+  return cast_.ally ? static_cast<Fighter*>(world().first(cast_.ally->self)) : nullptr;
 }
 
-double Opponent::gapToPlayer() const {
-  Fighter* p = player();
-  return p ? gapBetween(*this, *p) : World::kNoDistance;
+double Opponent::gapTo(const Fighter& f) const { return gapBetween(*this, f); }
+
+int Opponent::directionTo(const Fighter& f) const { return gt(f.x, x) ? 1 : lt(f.x, x) ? -1 : 0; }
+
+double Opponent::gapToTarget() const {
+  Fighter* t = target();
+  return t ? gapTo(*t) : World::kNoDistance;
 }
 
 void Opponent::onStep() {
-  if (def_.clampBeforeScript) clampToArena();
+  if (def_.clamp == ArenaClamp::BeforeScript) clampToArena();
   runState();
-  if (!def_.clampBeforeScript) clampToArena();
+  if (def_.clamp == ArenaClamp::AfterScript) clampToArena();
 }
 
 void Opponent::clampToArena() {
@@ -70,7 +83,7 @@ void Opponent::runState() {
   else if (state == s.clash) clashState();
   else if (state == s.teleport) teleportState();
   else
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kBlows; ++i)
       if (state == s.attack[i]) {
         comboState(i);  // one blow per step: the next one starts in the next step
         break;
@@ -78,32 +91,28 @@ void Opponent::runState() {
 }
 
 void Opponent::entranceState() {
-  if (def_.entranceAnimates) {
-    frameSpeed = kEntranceFrameSpeed;
-    if (def_.entranceLoopFrame >= 0 && atLastFrame(*this)) frame = def_.entranceLoopFrame;
-    if (def_.entranceHolds && atLastFrame(*this)) frameSpeed = 0;
-  }
-  if (Fighter* p = player()) faceTowards(*p);
+  playEntrance(*this, def_.entrance);
+  if (Fighter* t = target()) faceTowards(*t);
 }
 
 void Opponent::moveState() {
-  Fighter* p = player();
-  if (!p) return;
-  double d = gapToPlayer();
+  Fighter* t = target();
+  if (!t) return;
+  double d = gapTo(*t);
   if (gt(d, def_.blowRange) && lt(d, def_.volleyRange)) {
-    dir = gt(p->x, x) ? 1 : lt(p->x, x) ? -1 : 0;
-    if (eq(y, p->y)) {
+    dir = directionTo(*t);
+    if (eq(y, t->y)) {
       hspeed = dir * def_.chaseSpeed;
       vspeed = 0;
     } else {
-      world().moveTowards(*this, p->x, p->y, def_.homingSpeed);
+      world().moveTowards(*this, t->x, t->y, def_.homingSpeed);
     }
   }
   if (lt(d, def_.blowRange)) setTimer(kFirstBlow, 1);
   if (gt(d, def_.volleyRange) && lt(d, def_.teleportRange)) state = def_.states.ki;
   if (gt(d, def_.teleportRange)) state = def_.states.teleport;
   if (ne(hspeed, 0)) show(def_.sprites.right);
-  faceTowards(*p);
+  faceTowards(*t);
 }
 
 void Opponent::comboState(int blow) {
@@ -114,46 +123,45 @@ void Opponent::comboState(int blow) {
     world().create(kObjHitbox2, x + def_.hitboxX * facing(*this), y);
   }
   if (!atLastFrame(*this)) return;
-  bool last = blow == 3;
-  state = (gt(gapToPlayer(), def_.comboRange) || last) ? def_.states.move : def_.states.attack[blow + 1];
+  bool last = blow == kBlows - 1;
+  state = (gt(gapToTarget(), def_.comboRange) || last) ? def_.states.move : def_.states.attack[blow + 1];
+}
+
+void Opponent::knockBack(const Fighter& from) {
+  bool right = toRight(*this, from);
+  xscale = right ? 1 : -1;
+  double step = right ? -def_.knockback : def_.knockback;
+  double probe = right ? -def_.knockbackProbe : def_.knockbackProbe;
+  if (!world().positionMeeting(knockbackProbeOrigin(from) + probe, y, kObjPared)) x += step;
 }
 
 void Opponent::damageState() {
   vspeed = 0;
   show(def_.sprites.damage[3]);
-  if (Fighter* p = player()) {
-    bool right = toRight(*this, *p);
-    xscale = right ? 1 : -1;
-    double step = right ? -def_.knockback : def_.knockback;
-    double probe = right ? -def_.knockbackProbe : def_.knockbackProbe;
-    double from = def_.knockbackProbeFromPlayer ? p->x : x;
-    if (!world().positionMeeting(from + probe, y, kObjPared)) x += step;
-  }
+  if (Fighter* t = target()) knockBack(*t);
   if (le(vida, 0)) state = def_.states.week;
 }
 
 void Opponent::damage1State() {
   hspeed = vspeed = 0;
-  Fighter* p = player();
-  if (p) {
-    bool right = toRight(*this, *p);
+  Fighter* t = target();
+  if (t) {
+    bool right = toRight(*this, *t);
     xscale = right ? 1 : -1;
     x += right ? -def_.stunDrift : def_.stunDrift;
   }
-  if (def_.stunFalls && le(vida, 0)) {
-    if (p && def_.stunArmsAdvert) p->setTimer(player_timer::kAdvert, 5 * kRoomSpeed);
-    state = def_.states.week;
-  }
+  if (def_.lethalStun == LethalStun::Waits || !le(vida, 0)) return;
+  if (t && def_.lethalStun == LethalStun::FallsArmingAdvert) t->setTimer(player_timer::kAdvert, 5 * kRoomSpeed);
+  state = def_.states.week;
 }
 
 void Opponent::kiState() {
   if (ge(maxPower, def_.volleyEnergy)) {
-    if (!def_.kiKeepsHSpeed) hspeed = 0;
-    vspeed = 0;
+    stopForVolley();
     frameSpeed = kKiFrameSpeed;
     show(def_.sprites.ki);
-    Fighter* p = player();
-    bool right = p && toRight(*this, *p);
+    Fighter* t = target();
+    bool right = t && toRight(*this, *t);
     xscale = right ? 1 : -1;
     setTimer(right ? kBlastRight : kBlastLeft, def_.volleyTimer);
     playOnce(world(), snd(def_.sounds.ki));
@@ -178,7 +186,7 @@ void Opponent::chargeState() {
   frameSpeed = kChargeFrameSpeed;
   hspeed = vspeed = 0;
   playIfSilent(w, snd(def_.sounds.aura));
-  double d = gapToPlayer();
+  double d = gapToTarget();
   if (ge(maxPower, def_.chargeTo)) {
     w.audio().stop(snd(def_.sounds.aura));
     state = gt(d, def_.chargeTeleport) ? def_.states.teleport : def_.states.special;
@@ -187,7 +195,7 @@ void Opponent::chargeState() {
     w.audio().stop(snd(def_.sounds.aura));
     state = def_.states.move;
   }
-  if (Fighter* p = player()) faceTowards(*p);
+  if (Fighter* t = target()) faceTowards(*t);
 }
 
 void Opponent::weekState() {
@@ -208,7 +216,7 @@ void Opponent::specialState() {
     world().audio().stop(snd(def_.sounds.beamCharge));
     state = def_.states.special1;
   }
-  if (Fighter* p = player()) y = p->y;
+  if (Fighter* t = target()) y = t->y;
 }
 
 void Opponent::special1State() {
@@ -217,8 +225,8 @@ void Opponent::special1State() {
   hspeed = vspeed = 0;
   playIfSilent(w, snd(def_.sounds.beam));
   if (!ge(specialPower, def_.beamFire)) return;
-  Fighter* p = player();
-  bool right = p && toRight(*this, *p);
+  Fighter* t = target();
+  bool right = t && toRight(*this, *t);
   xscale = right ? 1 : -1;
   Ref<> beam = right ? w.create(def_.beam.right, x + def_.beamRightX, y + def_.beamY)
                      : w.create(def_.beam.left, x + def_.beamLeftX, y + def_.beamY);
@@ -231,33 +239,35 @@ void Opponent::special1State() {
   specialPower = 0;
 }
 
+// Both locked projectiles creep toward the target: its own beam and the
+// form's special (when one flies) or beam flying the other way.
 void Opponent::clashState() {
   hspeed = vspeed = 0;
   World& w = world();
-  Fighter* p = player();
-  if (!p) return;
-  bool playerRight = toRight(*this, *p);
-  const PlayerView& pv = def_.player;
-  bool special = w.exists(pv.specials.right) || w.exists(pv.specials.left);
-  const ObjectPair& theirs = special ? pv.specials : pv.beams;
-  if (playerRight) {
+  Fighter* t = target();
+  if (!t) return;
+  bool targetRight = toRight(*this, *t);
+  const PlayerFormDef& form = cast_.form;
+  bool special = w.exists(form.specials.right) || w.exists(form.specials.left);
+  const ObjectPair& theirs = special ? form.specials : form.beams;
+  if (targetRight) {
     nudgeAll(w, def_.beam.right, def_.clashCreep);
     nudgeAll(w, theirs.left, def_.clashCreep);
   } else {
     nudgeAll(w, def_.beam.left, -def_.clashCreep);
     nudgeAll(w, theirs.right, -def_.clashCreep);
   }
-  p->specialPower = 0;
+  t->specialPower = 0;
 }
 
 void Opponent::teleportState() {
-  if (def_.teleportAnimates) frameSpeed = kTeleportFrameSpeed;
+  if (def_.teleportPace == TeleportPace::SetsFrameSpeed) frameSpeed = kTeleportFrameSpeed;
   if (def_.sprites.teleport) show(def_.sprites.teleport);
   playOnce(world(), snd(def_.sounds.teleport));
-  if (Fighter* p = player()) {
-    y = p->y;
-    bool wall = world().placeMeeting(*this, p->x + def_.teleportProbe, p->y, kObjPared);
-    x = wall ? p->x - def_.teleportOffset : p->x + def_.teleportOffset;
+  if (Fighter* t = target()) {
+    y = t->y;
+    bool wall = world().placeMeeting(*this, t->x + def_.teleportProbe, t->y, kObjPared);
+    x = wall ? t->x - def_.teleportOffset : t->x + def_.teleportOffset;
   }
   state = def_.states.move;
 }
@@ -272,10 +282,9 @@ void Opponent::onTimer(int index) {
   }
 }
 
-void Opponent::takeBlow() {
-  Fighter* p = player();
-  for (const BlowRow& r : def_.blows) {
-    if (r.playerSprite && !(p && p->shows(r.playerSprite))) continue;
+void Opponent::takeBlow(Fighter* striker) {
+  for (const BlowRow& r : blows_) {
+    if (r.playerSprite && !(striker && striker->shows(r.playerSprite))) continue;
     if (r.sprite) show(r.sprite);
     state = r.state;
     setTimer(kRecover, r.stun);
@@ -283,13 +292,9 @@ void Opponent::takeBlow() {
   }
 }
 
-void Opponent::onDrawHud() {
-  if (def_.drawsOwnBars) drawBars(hud_bars::kOpponentLeft, hud_bars::kOpponentRight);
-}
-
 void Opponent::onCollision(Instance& other) {
   HitContext ctx{*this, other, player()};
-  hits_.apply(ctx, *this);
+  hits_.apply(ctx);
 }
 
 }  // namespace sky::core

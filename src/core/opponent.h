@@ -1,36 +1,53 @@
 #pragma once
-// The computer opponent: a state machine that walks up to the player form
-// and attacks in combos, fires volleys of energy blasts from middle
-// distance, charges, charges and fires a beam, teleports next to a far-away
-// player form, reels from hits and falls when defeated.
+// The computer opponent: a state machine that walks up to its target (the
+// player form) and attacks in combos, fires volleys of energy blasts from
+// middle distance, charges, charges and fires a beam, teleports next to a
+// far-away target, reels from hits and falls when defeated. A stage's
+// opponent is this with its cast and hit rows; a stage whose opponent
+// differs overrides a state script or a building block in its own file.
+#include <vector>
+
+#include "cast.h"
 #include "damage_table.h"
 #include "fighter.h"
-#include "opponent_def.h"
 
 namespace sky::core {
 
-class Opponent : public Fighter, public HitVictim {
+class Opponent : public Fighter {
  public:
-  Opponent(const OpponentDef& def, const DamageTable& hits);
+  Opponent(const Cast& cast, const DamageTable& hits);
 
   int b = 1;    // id of the projectile created last
-  int dir = 0;  // sign of the player form's x minus its own
+  int dir = 0;  // sign of the target's x minus its own
 
   void onCreate() override;
   void onStep() override;
   void onTimer(int index) override;
   void onCollision(Instance& other) override;
-  void onDrawHud() override;
   void describe(VarList& v) const override;
-  void onLethalHit(bool) override {}
+  std::vector<ObjectId> collisionPartners() const override { return hits_.touched(); }
 
   const OpponentDef& def() const { return def_; }
+  const Cast& cast() const { return cast_; }
+
+  // The fighters of its cast (nullptr for one that is not in the room).
   Fighter* player() const;
-  // The blow a player hitbox lands, by what the player form shows.
-  void takeBlow();
+  Fighter* ally() const;
+  // The fighter its state scripts chase, strike, face, shoot at and teleport
+  // beside: the cast's player form, unless a stage chooses otherwise here.
+  virtual Fighter* target() const { return player(); }
+  // Gap between the bounding boxes, and the side (1 right, -1 left, 0 the same x).
+  double gapTo(const Fighter& f) const;
+  int directionTo(const Fighter& f) const;
+
+  bool stunned() const override { return state == def_.states.damage1; }
+  bool showsLastBlow() const override { return shows(def_.sprites.combo[3]); }
+  // The blow table, by what the striker shows.
+  void takeBlow(Fighter* striker) override;
 
  protected:
   virtual void runState();
+  // State scripts; a stage overrides one where its opponent differs.
   virtual void entranceState();
   virtual void moveState();
   virtual void comboState(int blow);
@@ -43,15 +60,23 @@ class Opponent : public Fighter, public HitVictim {
   virtual void special1State();
   virtual void clashState();
   virtual void teleportState();
-  double gapToPlayer() const;
+
+  // Building blocks of the scripts.
+  double gapToTarget() const;
+  virtual void fireBlast(bool right);
+  virtual void clampToArena();
+  // The thrown-back step away from `from`, unless a wall stands at the probe point.
+  virtual void knockBack(const Fighter& from);
+  // Where that probe is measured from: its own x.
+  virtual double knockbackProbeOrigin(const Fighter& /*from*/) const { return x; }
+  // What the volley stops while it fires: all its motion.
+  virtual void stopForVolley() { hspeed = vspeed = 0; }
 
  private:
-  void fireBlast(bool right);
-  void clampToArena();
-  void knockBack(Fighter& p);
-
+  const Cast& cast_;
   const OpponentDef& def_;
   const DamageTable& hits_;
+  std::vector<BlowRow> blows_;
 };
 
 }  // namespace sky::core

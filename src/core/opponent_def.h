@@ -1,7 +1,7 @@
 #pragma once
 // The definition of an opponent: its objects, state numbers, sprites, sounds
 // and numbers. A stage's opponent is the shared Opponent with one of these.
-#include <vector>
+#include <span>
 
 #include "asset_names.h"
 #include "player_form_def.h"
@@ -45,26 +45,30 @@ struct BlowRow {
   double stun;               // countdown timer 2
 };
 
-// The player form as the opponent sees it.
-struct PlayerView {
-  ObjectId object = kNoObject;
-  ObjectPair specials, beams;  // its specials and beams, moved in a clash
+// When the arena clamp holds it in a step.
+enum class ArenaClamp { AfterScript, BeforeScript };
+
+// What its stun state (Damage1) does once its health has run out.
+enum class LethalStun {
+  FallsArmingAdvert,  // it enters Week and arms the player form's advert timer
+  Falls,              // it enters Week
+  Waits,              // nothing: the player form's step puts it in Week
 };
+
+// Whether the teleport sets its sprite's frame speed.
+enum class TeleportPace { SetsFrameSpeed, KeepsFrameSpeed };
 
 struct OpponentDef {
   ObjectId self = kNoObject;
-  PlayerView player;
   OpponentStates states;
   OpponentSprites sprites;
   OpponentSounds sounds;
   ObjectId blast = kNoObject;  // one object both ways, mirrored to the left
   ObjectPair beam;
-  std::vector<BlowRow> blows;
+  std::span<const BlowRow> blows;  // empty: the pattern's blow table (patternBlows) over the cast's form
 
-  int entranceLoopFrame = 22;     // -1: the whole entrance animation repeats
-  bool entranceAnimates = true;    // false: the entrance only turns to face the player form
-  bool entranceHolds = false;      // the entrance animation stops on its last frame
-  bool clampBeforeScript = false;  // clamp to the arena before the state script runs, not after
+  Entrance entrance = Entrance::loopsBackTo(22);
+  ArenaClamp clamp = ArenaClamp::AfterScript;
   double chaseSpeed = 18, homingSpeed = 14;
   double blowRange = 5, comboRange = 7;
   double volleyRange = 800, teleportRange = 1600;
@@ -77,16 +81,12 @@ struct OpponentDef {
   double clashCreep = 1;
   double knockback = 20, stunDrift = 0.2;
   double knockbackProbe = 20;  // wall probe of the thrown-back state, on the side it is thrown to
-  bool knockbackProbeFromPlayer = false;  // that probe measured from the player form's x, not its own
   double weekGravity = 50;
   double teleportProbe = 100, teleportOffset = 50;
   double hitboxX = -3;
   double minX = 0, maxX = 4000, minY = 0, maxY = 2000;
-  int stunArmsAdvert = 1;  // the stun state arms the player form's advert timer on a lethal blow
-  bool stunFalls = true;   // the stun state enters Week itself once its health has run out
-  bool teleportAnimates = true;  // the teleport sets its sprite's frame speed
-  bool kiKeepsHSpeed = false;    // the volley stops only the vertical motion: it glides on sideways
-  bool drawsOwnBars = false;     // its health and energy bars come from its own HUD handler
+  LethalStun lethalStun = LethalStun::FallsArmingAdvert;
+  TeleportPace teleportPace = TeleportPace::SetsFrameSpeed;
 };
 
 namespace opponent_timer {

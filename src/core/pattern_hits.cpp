@@ -26,14 +26,14 @@ std::vector<ObjectId> existing(std::initializer_list<ObjectId> objects) {
 // The trail of one of the form's specials (none when it ends no special).
 ObjectId specialTrailOf(const PlayerHitsDef& d, ObjectId special) {
   if (special == kNoObject) return kNoObject;
-  return special == d.form.specials.right ? d.specialTrails.right : d.specialTrails.left;
+  return special == d.cast.form.specials.right ? d.specialTrails.right : d.specialTrails.left;
 }
 
 // The form's hit by an opponent beam; it ends the form's beam that flies toward it.
 HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double burst,
                    ObjectId ownSpecial, ObjectId ownBeam, ObjectId ownTrail) {
-  if (!d.beamHitEndsSpecial) ownSpecial = kNoObject;
-  const PlayerFormDef& f = d.form;
+  if (d.beamHitEnds == BeamHitEnds::Beam) ownSpecial = kNoObject;
+  const PlayerFormDef& f = d.cast.form;
   ObjectId specialTrail = specialTrailOf(d, ownSpecial);
   return HitRow{.touched = beam, .health = -d.beamDamage,
                 .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = beamKnockback,
@@ -44,22 +44,20 @@ HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double bu
                 .destroys = Destroys::Every, .destroyEvery = existing({ownSpecial, specialTrail, ownBeam, ownTrail})};
 }
 
-// A form whose lethal blasts kill it leaves the sound to deadOrKiExplosion.
+// A form felled at once by a lethal blast leaves the sound to deadOrKiExplosion.
 std::vector<const char*> kiExplosion(const PlayerHitsDef& d) {
-  if (d.lethalBlastKills) return {};
+  if (d.lethalBlast == LethalBlast::FellsAtOnce) return {};
   return {a::soundKiExplotion};
 }
 
-// What a blast hit does last: a lethal one kills the form, or arms its advert timer.
+// What a blast hit does last: a lethal one fells the form at once.
 HitHook blastAfter(const PlayerHitsDef& d) {
-  if (d.lethalBlastKills) return deadOrKiExplosion;
-  if (d.lethalBlastArmsAdvert) return armAdvertIfLethal;
-  return nullptr;
+  return d.lethalBlast == LethalBlast::FellsAtOnce ? deadOrKiExplosion : nullptr;
 }
 
 HitRow formBlastHit(const PlayerHitsDef& d, bool guarded) {
-  const PlayerFormDef& f = d.form;
-  return HitRow{.touched = d.opponentBlast, .when = guarded ? guarding : notGuarding, .before = d.blastMark,
+  const PlayerFormDef& f = d.cast.form;
+  return HitRow{.touched = d.cast.opponent.blast, .when = guarded ? guarding : notGuarding, .before = d.blastMark,
                 .health = guarded ? -d.guardedBlastDamage : -d.blastDamage,
                 .sprite = guarded ? nullptr : f.sprites.damage[3], .pushAway = kBlastPush,
                 .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
@@ -76,7 +74,7 @@ HitRow formBlowHit(const PlayerHitsDef& d, HitTest when, int state) {
 
 HitRow opponentBeamHit(const OpponentHitsDef& d, ObjectId touched, double damage, ObjectId ownBeam,
                        ObjectId ownTrail) {
-  const OpponentDef& o = d.opponent;
+  const OpponentDef& o = d.cast.opponent;
   return HitRow{.touched = touched, .health = -damage, .timers = {{kThrownTimer, kBeamStun}},
                 .state = o.states.damage,
                 .stops = {a::soundClash, o.sounds.aura, o.sounds.beam, o.sounds.beamCharge},
@@ -85,21 +83,19 @@ HitRow opponentBeamHit(const OpponentHitsDef& d, ObjectId touched, double damage
 }
 
 HitRow opponentBlastHit(const OpponentHitsDef& d, ObjectId touched, double shift, const char* sprite) {
-  const OpponentDef& o = d.opponent;
+  const OpponentDef& o = d.cast.opponent;
   return HitRow{.touched = touched, .health = -d.blastDamage, .timers = {{kThrownTimer, kBlastStun}},
                 .state = o.states.damage1, .unlessState = o.states.special1,
                 .sprite = sprite ? sprite : o.sprites.damage[2], .shift = shift,
                 .stops = {a::soundClash, o.sounds.aura, o.sounds.beam, o.sounds.beamCharge},
                 .explosion = kSpark, .plays = {a::soundKiExplotion}, .destroys = Destroys::That};
 }
-}  // namespace
-
 std::vector<HitRow> formBlastRows(const PlayerHitsDef& d) {
   return {formBlastHit(d, true), formBlastHit(d, false)};
 }
 
 std::vector<HitRow> formBlowRows(const PlayerHitsDef& d) {
-  const PlayerFormDef& f = d.form;
+  const PlayerFormDef& f = d.cast.form;
   return {formBlowHit(d, fourthBlowUnguarded, f.states[PlayerState::Damage1]),
           formBlowHit(d, otherBlowUnguarded, f.states[PlayerState::Damage]),
           HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -d.blowDamage, .energy = 0.1,
@@ -108,34 +104,35 @@ std::vector<HitRow> formBlowRows(const PlayerHitsDef& d) {
                  .energy = 0.1, .lethal = Lethal::Dead, .frameSpeed = kStunFrameSpeed,
                  .destroys = Destroys::Every}};
 }
+}  // namespace
 
-DamageTable playerFormHits(const PlayerHitsDef& d) {
-  const PlayerFormDef& f = d.form;
-  const ObjectPair& theirs = f.opponent.beam;
+std::vector<HitRow> playerFormRows(const PlayerHitsDef& d) {
+  const PlayerFormDef& f = d.cast.form;
+  const ObjectPair& theirs = d.cast.opponent.beam;
   std::vector<HitRow> rows{
-      formBeamHit(d, theirs.left, d.leftBeamBanner, kSmallBeamBurst, f.specials.right, f.beams.right,
-                  d.beamTrails.right),
+      formBeamHit(d, theirs.left, d.bannerBeams == BannerBeams::Either, kSmallBeamBurst, f.specials.right,
+                  f.beams.right, d.beamTrails.right),
       formBeamHit(d, theirs.right, true, kBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
   for (auto part : {formBlastRows(d), formBlowRows(d)}) rows.insert(rows.end(), part.begin(), part.end());
-  return DamageTable(std::move(rows));
+  return rows;
 }
 
-DamageTable opponentHits(const OpponentHitsDef& d) {
-  const OpponentDef& o = d.opponent;
-  const PlayerView& p = o.player;
-  return DamageTable(std::vector<HitRow>{
+std::vector<HitRow> opponentRows(const OpponentHitsDef& d) {
+  const OpponentDef& o = d.cast.opponent;
+  const PlayerFormDef& p = d.cast.form;
+  return {
       opponentBeamHit(d, p.beams.right, d.beamDamage, o.beam.left, d.beamTrails.left),
       opponentBeamHit(d, p.beams.left, d.beamDamage, o.beam.right, d.beamTrails.right),
       opponentBeamHit(d, p.specials.right, d.specialDamage, o.beam.left, d.beamTrails.left),
       opponentBeamHit(d, p.specials.left, d.leftSpecialDamage.value_or(d.specialDamage), o.beam.right,
                       d.beamTrails.right),
-      opponentBlastHit(d, d.playerBlasts.right, kBlastPush, nullptr),
-      opponentBlastHit(d, d.playerBlasts.left, -kBlastPush, d.leftBlastSprite),
+      opponentBlastHit(d, p.blasts.right, kBlastPush, nullptr),
+      opponentBlastHit(d, p.blasts.left, -kBlastPush, d.leftBlastSprite),
       HitRow{.touched = kObjHitbox, .health = -d.blowDamage, .energy = d.blowEnergy,
              .stops = {o.sounds.aura, o.sounds.beam, o.sounds.beamCharge}, .plays = {a::sPunch},
              .destroys = Destroys::Every, .after = landBlow},
       HitRow{.touched = kObjPared, .state = o.states.move},
-  });
+  };
 }
 
 std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentSprites& own,

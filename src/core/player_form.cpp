@@ -14,7 +14,7 @@ constexpr const char* kTitleMenu = "Menu";
 constexpr const char* kFightsReturnTo = "Menu3";
 }  // namespace
 
-PlayerForm::PlayerForm(const PlayerFormDef& def, const DamageTable& hits) : def_(def), hits_(hits) {}
+PlayerForm::PlayerForm(const Cast& cast, const DamageTable& hits) : cast_(cast), def_(cast.form), hits_(hits) {}
 
 void PlayerForm::onCreate() {
   vida = 100;
@@ -38,9 +38,7 @@ void PlayerForm::describe(VarList& v) const {
   v.add("b", b);
 }
 
-Fighter* PlayerForm::opponent() const {
-  return static_cast<Fighter*>(world().first(def_.opponent.object));
-}
+Fighter* PlayerForm::opponent() const { return static_cast<Fighter*>(world().first(cast_.opponent.self)); }
 
 bool PlayerForm::ownSpecialExists() const {
   return world().exists(def_.specials.right) || world().exists(def_.specials.left);
@@ -57,6 +55,17 @@ void PlayerForm::createResultBanner(double bannerY) {
 void PlayerForm::onLethalHit(bool enterDead) {
   createResultBanner(def_.bannerLoseY);
   if (enterDead) enter(PlayerState::Dead);
+}
+
+void PlayerForm::thrownBack() {
+  thrown = 1;
+  special = 0;
+  clash = 0;
+}
+
+void PlayerForm::armDefeatAdvert() {
+  death = 1;
+  setTimer(kAdvert, 5 * kRoomSpeed);
 }
 
 // --- the step --------------------------------------------------------------------
@@ -119,7 +128,7 @@ void PlayerForm::clampToArena() {
 void PlayerForm::checkOpponentHealth() {
   Fighter* o = opponent();
   if (!o || !le(o->vida, 0)) return;
-  o->state = def_.opponent.defeatedState;
+  o->state = cast_.opponent.states.week;
   createResultBanner(def_.bannerWinY);
 }
 
@@ -157,14 +166,16 @@ void PlayerForm::onTimer(int index) {
 
 void PlayerForm::onCollision(Instance& other) {
   HitContext ctx{*this, other, opponent()};
-  hits_.apply(ctx, *this);
+  hits_.apply(ctx);
 }
 
 void PlayerForm::onDrawHud() {
-  using namespace hud_bars;
-  drawBars(kPlayerLeft, kPlayerRight);
-  if (!def_.drawsOpponentBars) return;
-  if (Fighter* o = opponent()) o->drawBars(kOpponentLeft, kOpponentRight);
+  drawBars(hud_bars::kPlayerLeft, hud_bars::kPlayerRight);
+  drawOpponentBars();
+}
+
+void PlayerForm::drawOpponentBars() {
+  if (Fighter* o = opponent()) o->drawBars(hud_bars::kOpponentLeft, hud_bars::kOpponentRight);
 }
 
 }  // namespace sky::core

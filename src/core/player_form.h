@@ -3,16 +3,20 @@
 // state script its `state` names, roots itself while a special or beam is
 // held or flies, places the fight camera, keeps itself in the arena, ends
 // the fight when a health has run out, and opens the pause overlay or leaves
-// the fight on their keys. A stage's form is this with its definition.
+// the fight on their keys. A stage's form is this with its cast and hit
+// rows; a stage whose form differs overrides a state script or a building
+// block in its own file.
+#include <vector>
+
+#include "cast.h"
 #include "damage_table.h"
 #include "fighter.h"
-#include "player_form_def.h"
 
 namespace sky::core {
 
-class PlayerForm : public Fighter, public HitVictim {
+class PlayerForm : public Fighter {
  public:
-  explicit PlayerForm(const PlayerFormDef& def, const DamageTable& hits);
+  PlayerForm(const Cast& cast, const DamageTable& hits);
 
   // Fighter record.
   int special = 0, clash = 0, thrown = 0, charge = 0, death = 0;
@@ -28,17 +32,27 @@ class PlayerForm : public Fighter, public HitVictim {
   void onCollision(Instance& other) override;
   void onDrawHud() override;
   void describe(VarList& v) const override;
+  std::vector<ObjectId> collisionPartners() const override { return hits_.touched(); }
 
   const PlayerFormDef& def() const { return def_; }
+  const Cast& cast() const { return cast_; }
   bool in(PlayerState s) const { return state == def_.states[s]; }
   void enter(PlayerState s) { state = def_.states[s]; }
   bool free() const { return !special && !thrown && !clash && !death; }
-  Fighter* opponent() const;
+  // The fighter it faces, aims at and pushes a clash toward: the cast's opponent.
+  virtual Fighter* opponent() const;
   bool ownSpecialExists() const;
   bool ownBeamExists() const;
   // Creates the result banner unless one exists.
   void createResultBanner(double y);
+
+  bool guarding() const override { return shows(def_.sprites.guard); }
+  bool charging() const override { return charge != 0; }
   void onLethalHit(bool enterDead) override;
+  void thrownBack() override;
+  void fallDefeated() override { enter(PlayerState::Dead); }
+  void armDefeatAdvert() override;
+  void keepCreated(int id) override { b = id; }
 
  protected:
   // State scripts; a stage overrides one where its form differs.
@@ -51,13 +65,22 @@ class PlayerForm : public Fighter, public HitVictim {
   virtual void damageState();
   virtual void damage1State();
   virtual void deadState();
+
+  // Building blocks of the scripts.
+  virtual void movement();          // the held A, D, W, S and J of Normal
+  virtual bool startingPresses();   // H, F, G and X from Normal; true once one has changed the state
+  virtual void specialKeys();       // the C and V keys
+  virtual void fireBlast(bool right);
+  virtual void pushAway(double distance);  // the drift of the damage states, unless a wall is behind
+  virtual void clampToArena();
+  // Whether the Charge state's cloud is already there: its particle system runs.
+  virtual bool chargeCloudRunning() const;
+  // The opponent's two bars beside its own on the HUD layer.
+  virtual void drawOpponentBars();
   // The exit-key handler: the held key in most stages.
   virtual bool exitsOnHold() const { return true; }
 
  private:
-  bool movement();
-  bool startingPresses();
-  void specialKeys();
   // The special (C) and the beam (V): one routine over what sets them apart.
   struct ChargedAttack {
     const ObjectPair& own;
@@ -81,11 +104,10 @@ class PlayerForm : public Fighter, public HitVictim {
   void clashPush(const ObjectPair& mine, double distance);
   void growCharge();
   void placeCamera();
-  void clampToArena();
   void checkOpponentHealth();
   void leaveForMenu();
-  void pushAway(double distance);
 
+  const Cast& cast_;
   const PlayerFormDef& def_;
   const DamageTable& hits_;
 };

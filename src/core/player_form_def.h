@@ -6,6 +6,7 @@
 
 #include "asset_names.h"
 #include "core_objects.h"
+#include "entrance.h"
 #include "fight_camera.h"
 #include "player_states.h"
 
@@ -52,23 +53,26 @@ struct PlayerSounds {
   const char* beam = asset::soundQoru;
 };
 
-// The opponent as the player form sees it.
-struct OpponentView {
-  ObjectId object = kNoObject;
-  int defeatedState = 11;  // the state the player form puts it in once its health has run out
-  const char* combo[3];    // its first three blows: the form shows damage1..3 for them
-  ObjectPair beam;         // its beam pair, pushed back in a clash
+// What a C release keeps of the hold once a special has been fired.
+enum class SpecialFlight {
+  WhileFirePose,          // `special` stays while the fire pose shows
+  WhileFirePoseAndFlies,  // only while an own special exists as well: for forms whose
+                          // second hold pose is their fire pose
+};
+
+// How the Dead state falls.
+enum class DeadFall {
+  Straight,       // it stops its horizontal speed
+  KeepsSideways,  // it keeps the horizontal speed it fell with
 };
 
 struct PlayerFormDef {
   ObjectId self = kNoObject;
   PlayerStates states = PlayerStates::sequence(0);
-  OpponentView opponent;
   ObjectId resultBanner = kNoObject;
   ObjectPair blasts, specials, beams;
-  ObjectId chargeParticles = kObjParticulasCarga;
+  ObjectId chargeParticles = kNoObject;  // its charge cloud; kNoObject: it charges without one
   int chargeSystem = 5;  // particle system number of the charge cloud
-  bool chargeCloudPerObject = false;  // a cloud is made while no instance of its object exists, not its system
   PlayerSprites sprites;
   PlayerSounds sounds;
   FightCameraDef camera;
@@ -98,13 +102,9 @@ struct PlayerFormDef {
   double bannerLoseY = 310, bannerWinY = 320, bannerX = 640;
 
   // Choices some forms make otherwise.
-  int entranceLoopFrame = -1;  // on its last frame the entrance jumps back here; -1: it stops
-  // A C release keeps `special` (special in flight) only while an own special
-  // exists as well as the fire pose showing: for forms whose second hold pose
-  // is their fire pose.
-  bool specialFlightNeedsSpecial = false;
-  bool drawsOpponentBars = true;  // false: the opponent draws its own two bars
-  bool deadStopsSideways = true;  // false: Dead keeps the horizontal speed it fell with
+  Entrance entrance = Entrance::holds();
+  SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
+  DeadFall deadFall = DeadFall::Straight;
 };
 
 // Countdown timers of a player form.

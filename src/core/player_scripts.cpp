@@ -10,8 +10,8 @@ namespace {
 constexpr double kIdleFrameSpeed = 2.0 / 15;
 constexpr double kChargeFrameSpeed = 11.0 / 30;
 constexpr double kComboFrameSpeed = 1.0 / 3;
-constexpr double kEntranceFrameSpeed = 0.4;
 constexpr double kFullEnergy = 100;
+constexpr int kOpponentBlowsShown = 3;  // the opponent's blows the Damage state shows a sprite for
 
 struct ComboStep {
   PlayerState state;
@@ -38,12 +38,7 @@ const ComboStep& comboStep(PlayerState s) {
 bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
 }  // namespace
 
-void PlayerForm::entranceState() {
-  frameSpeed = kEntranceFrameSpeed;
-  if (!atLastFrame(*this)) return;
-  if (def_.entranceLoopFrame >= 0) frame = def_.entranceLoopFrame;
-  else frameSpeed = 0;
-}
+void PlayerForm::entranceState() { playEntrance(*this, def_.entrance); }
 
 void PlayerForm::normalState() {
   if (free() && !charge) {
@@ -58,7 +53,7 @@ void PlayerForm::normalState() {
   specialKeys();
 }
 
-bool PlayerForm::movement() {
+void PlayerForm::movement() {
   const Input& in = world().input();
   const PlayerSprites& s = def_.sprites;
   Fighter* o = opponent();
@@ -101,7 +96,6 @@ bool PlayerForm::movement() {
     hspeed = vspeed = 0;
     show(s.guard);
   }
-  return false;
 }
 
 bool PlayerForm::startingPresses() {
@@ -134,9 +128,7 @@ void PlayerForm::chargeState() {
   show(def_.sprites.charge, true);
   charge = 1;
   World& w = world();
-  bool cloudExists = def_.chargeCloudPerObject ? w.exists(def_.chargeParticles)
-                                                : w.particles().systemExists(def_.chargeSystem);
-  if (def_.chargeParticles != kNoObject && !cloudExists)
+  if (def_.chargeParticles != kNoObject && !chargeCloudRunning())
     w.create(def_.chargeParticles, x, y + def_.chargeParticleY);
   if (lt(maxPower, kFullEnergy)) maxPower += 1;
   playIfSilent(w, snd(def_.sounds.aura));
@@ -147,8 +139,9 @@ void PlayerForm::chargeState() {
   }
 }
 
+bool PlayerForm::chargeCloudRunning() const { return world().particles().systemExists(def_.chargeSystem); }
+
 void PlayerForm::kiState() {
-  World& w = world();
   if (ge(maxPower, def_.blastCost)) {
     hspeed = vspeed = 0;
     show(def_.sprites.ki);
@@ -156,20 +149,25 @@ void PlayerForm::kiState() {
       canShoot = 0;
       setTimer(kCanShoot, def_.blastCooldown);
       Fighter* o = opponent();
-      bool right = o && toRight(*this, *o);
-      Ref<> blast = right ? w.create(def_.blasts.right, x + def_.blastRightX, y + def_.blastY)
-                          : w.create(def_.blasts.left, x + def_.blastLeftX, y + def_.blastY);
-      b = blast.id();
-      blast.with([&](Instance& i) { i.hspeed = right ? def_.blastSpeed : -def_.blastSpeed; });
-      maxPower -= def_.blastCost;
-      playOnce(w, snd(def_.sounds.ki));
+      fireBlast(o && toRight(*this, *o));
     }
   }
   if (lt(maxPower, def_.blastCost)) {
     enter(PlayerState::Normal);
     return;
   }
-  if (w.input().released(key::X)) enter(PlayerState::Normal);
+  if (world().input().released(key::X)) enter(PlayerState::Normal);
+}
+
+// An energy blast toward the opponent's side (the left one is not mirrored).
+void PlayerForm::fireBlast(bool right) {
+  World& w = world();
+  Ref<> blast = right ? w.create(def_.blasts.right, x + def_.blastRightX, y + def_.blastY)
+                      : w.create(def_.blasts.left, x + def_.blastLeftX, y + def_.blastY);
+  b = blast.id();
+  blast.with([&](Instance& i) { i.hspeed = right ? def_.blastSpeed : -def_.blastSpeed; });
+  maxPower -= def_.blastCost;
+  playOnce(w, snd(def_.sounds.ki));
 }
 
 void PlayerForm::comboState(PlayerState s) {
@@ -206,8 +204,8 @@ void PlayerForm::damageState() {
   charge = special = 0;
   specialPower = 0;
   if (Fighter* o = opponent())
-    for (int i = 0; i < 3; ++i)
-      if (o->shows(def_.opponent.combo[i])) show(def_.sprites.damage[i]);
+    for (int i = 0; i < kOpponentBlowsShown; ++i)
+      if (o->shows(cast_.opponent.sprites.combo[i])) show(def_.sprites.damage[i]);
   pushAway(def_.damagePush);
 }
 
@@ -220,7 +218,7 @@ void PlayerForm::damage1State() {
 }
 
 void PlayerForm::deadState() {
-  if (def_.deadStopsSideways) hspeed = 0;
+  if (def_.deadFall == DeadFall::Straight) hspeed = 0;
   vspeed = 0;
   show(def_.sprites.damage[4]);
   // The clamp holds a form that has reached the bottom there: its fall ends.

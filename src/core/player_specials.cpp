@@ -24,8 +24,8 @@ void PlayerForm::specialKeys() {
 PlayerForm::ChargedAttack PlayerForm::specialAttack() const {
   return {def_.specials, &PlayerForm::ownBeamExists, def_.sounds.specialCharge,
           def_.sprites.specialHold1, def_.sprites.specialFire, kSpecialPose, def_.specialPoseSteps,
-          def_.specialCost, def_.specialLevel, def_.specialPush, def_.specialFlightNeedsSpecial,
-          &PlayerForm::fireSpecial};
+          def_.specialCost, def_.specialLevel, def_.specialPush,
+          def_.specialFlight == SpecialFlight::WhileFirePoseAndFlies, &PlayerForm::fireSpecial};
 }
 
 PlayerForm::ChargedAttack PlayerForm::beamAttack() const {
@@ -100,11 +100,12 @@ void PlayerForm::clashPush(const ObjectPair& mine, double distance) {
   Fighter* o = opponent();
   if (!o || eq(o->x, x)) return;
   World& w = world();
+  const ObjectPair& theirs = cast_.opponent.beam;
   if (gt(o->x, x)) {
-    nudgeAll(w, def_.opponent.beam.left, distance);
+    nudgeAll(w, theirs.left, distance);
     nudgeAll(w, mine.right, distance);
   } else {
-    nudgeAll(w, def_.opponent.beam.right, -distance);
+    nudgeAll(w, theirs.right, -distance);
     nudgeAll(w, mine.left, -distance);
   }
 }

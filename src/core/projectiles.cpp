@@ -12,6 +12,12 @@ namespace {
 bool listed(const std::vector<ObjectId>& list, ObjectId o) {
   return std::find(list.begin(), list.end(), o) != list.end();
 }
+
+std::vector<ObjectId> joined(const std::vector<ObjectId>& a, const std::vector<ObjectId>& b) {
+  std::vector<ObjectId> out = a;
+  out.insert(out.end(), b.begin(), b.end());
+  return out;
+}
 }  // namespace
 
 // --- player specials and beams ------------------------------------------------------
@@ -22,14 +28,24 @@ PlayerForm* PlayerProjectile::owner() const {
   return nullptr;
 }
 
+ObjectId PlayerProjectile::trail() const {
+  return side_ == Side::Right ? def_.rightTrail.index : def_.leftTrail.index;
+}
+
+const std::vector<ObjectId>& PlayerProjectile::locks() const {
+  return side_ == Side::Right ? def_.rightLocks : def_.leftLocks;
+}
+
+std::vector<ObjectId> PlayerProjectile::collisionPartners() const { return joined(locks(), def_.endsOn); }
+
 void PlayerProjectile::end() {
-  world().destroyAll(def_.trail);
+  world().destroyAll(trail());
   destroy();
 }
 
 void PlayerProjectile::onStep() {
   World& w = world();
-  if (def_.trail != kNoObject) w.create(def_.trail, x, y);
+  if (trail() != kNoObject) w.create(trail(), x, y);
   PlayerForm* p = owner();
   if (p && !p->special) end();
   if (def_.clashSound) playIfSilent(w, w.assets().sound(def_.clashSound));
@@ -37,7 +53,7 @@ void PlayerProjectile::onStep() {
 
 void PlayerProjectile::onCollision(Instance& other) {
   PlayerForm* p = owner();
-  if (listed(def_.locksWith, other.object())) {
+  if (listed(locks(), other.object())) {
     hspeed = 0;
     if (p && p->special) p->clash = 1;  // never undoes a hit that cleared both this step
   } else if (listed(def_.endsOn, other.object())) {
@@ -52,29 +68,44 @@ void PlayerProjectile::onCollision(Instance& other) {
 
 // --- opponent beams ---------------------------------------------------------------------
 
-Fighter* OpponentBeam::owner() const { return static_cast<Fighter*>(world().first(def_.owner)); }
+OpponentBeam::Owner OpponentBeam::owner() const {
+  for (const OpponentDef* d : def_.owners)
+    if (Instance* i = world().first(d->self)) return {static_cast<Fighter*>(i), d};
+  return {};
+}
+
+ObjectId OpponentBeam::trail() const {
+  return side_ == Side::Right ? def_.rightTrail.index : def_.leftTrail.index;
+}
+
+const std::vector<ObjectId>& OpponentBeam::locks() const {
+  return side_ == Side::Right ? def_.rightLocks : def_.leftLocks;
+}
+
+std::vector<ObjectId> OpponentBeam::collisionPartners() const { return joined(locks(), def_.endsOn); }
 
 void OpponentBeam::end() {
-  world().destroyAll(def_.trail);
+  world().destroyAll(trail());
   destroy();
 }
 
 void OpponentBeam::onStep() {
-  if (def_.trail != kNoObject) world().create(def_.trail, x + def_.trailX, y);
-  Fighter* o = owner();
-  if (!o || o->shows(def_.fireSprite)) return;
+  double trailX = side_ == Side::Left ? def_.leftTrailX : 0;
+  if (trail() != kNoObject) world().create(trail(), x + trailX, y);
+  Owner o = owner();
+  if (!o.fighter || o.fighter->shows(o.def->sprites.fire)) return;
   end();
-  if (def_.fadeReturnsToMove) o->state = def_.moveState;
+  if (def_.fade == BeamFade::OwnerToMove) o.fighter->state = o.def->states.move;
 }
 
 void OpponentBeam::onCollision(Instance& other) {
-  Fighter* o = owner();
-  if (listed(def_.locksWith, other.object())) {
+  Owner o = owner();
+  if (listed(locks(), other.object())) {
     hspeed = 0;
-    if (o) o->state = def_.clashState;
+    if (o.fighter) o.fighter->state = o.def->states.clash;
   } else if (listed(def_.endsOn, other.object())) {
     end();
-    if (o) o->state = def_.moveState;
+    if (o.fighter) o.fighter->state = o.def->states.move;
   }
 }
 

@@ -1,62 +1,96 @@
 #pragma once
 // Projectiles and their trails: the player's specials and beams, the
 // opponents' beams, the trail segments that draw a beam's body, energy
-// blasts, hitboxes and walls.
+// blasts and hitboxes. Each comes as one object of a pair (the first flies
+// right, the second left); a stage declares its pairs in its projectile
+// table (projectile_table.h), and each object's collision list follows from
+// what its definition names.
 #include <vector>
 
+#include "asset_names.h"
 #include "engine/world.h"
+#include "opponent_def.h"
 
 namespace sky::core {
 
 class Fighter;
 class PlayerForm;
 
-// A special or beam of a player form.
-struct PlayerProjectileDef {
-  std::vector<ObjectId> owners;   // the first of these that exists acts as owner
-  ObjectId trail = kNoObject;       // kNoObject: it leaves no trail
-  std::vector<ObjectId> locksWith;  // opponent beams that stop it in a clash
-  std::vector<ObjectId> endsOn;     // opponents and walls that end it
-  const char* clashSound = nullptr; // played while it exists, when silent
+enum class Side { Right, Left };  // the way a projectile of a pair flies
+
+// An object of a stage's projectile table: its name, index and sprite.
+struct ProjectileObject {
+  const char* name = nullptr;  // nullptr: there is none
+  ObjectId index = kNoObject;
+  const char* sprite = nullptr;
+};
+
+// A special or beam pair of a player form, with the trail segments each one
+// lays (a pair without trail objects leaves no trail).
+struct PlayerPairDef {
+  ProjectileObject right, left, rightTrail, leftTrail;
+  std::vector<ObjectId> owners;                // the first of these that exists acts as owner
+  std::vector<ObjectId> rightLocks, leftLocks;  // opponent beams that stop each one in a clash
+  std::vector<ObjectId> endsOn;                 // opponents and walls that end them
+  const char* clashSound = asset::soundClash;   // played while one exists, when silent
 };
 
 class PlayerProjectile : public Instance {
  public:
-  explicit PlayerProjectile(const PlayerProjectileDef& def) : def_(def) {}
+  PlayerProjectile(const PlayerPairDef& def, Side side) : def_(def), side_(side) {}
   void onStep() override;
   void onCollision(Instance& other) override;
   void onDraw() override { drawSelf(); }
+  std::vector<ObjectId> collisionPartners() const override;
   PlayerForm* owner() const;
   // Destroys it and every segment of its trail.
   void end();
 
  private:
-  const PlayerProjectileDef& def_;
+  ObjectId trail() const;
+  const std::vector<ObjectId>& locks() const;
+
+  const PlayerPairDef& def_;
+  Side side_;
 };
 
-// An opponent's beam: it lives while its owner shows its fire sprite.
-struct OpponentBeamDef {
-  ObjectId owner = kNoObject;
-  const char* fireSprite = nullptr;
-  ObjectId trail = kNoObject;
-  std::vector<ObjectId> locksWith;  // the player's specials and beams
-  std::vector<ObjectId> endsOn;     // player forms and walls
-  int clashState = 14, moveState = 2;
-  double trailX = 0;  // where it lays its trail, from its own x
-  bool fadeReturnsToMove = false;  // ending as its owner leaves the fire sprite puts the owner in Move
+// What an opponent beam that ends because its owner left the fire sprite
+// does to the owner.
+enum class BeamFade { KeepsOwnerState, OwnerToMove };
+
+// An opponent's beam pair: each lives while its owner shows its fire sprite.
+// Its owners come in order (the first that exists acts), each read through
+// its definition: object, fire sprite, clash and move states.
+struct OpponentBeamsDef {
+  ProjectileObject right, left, rightTrail, leftTrail;
+  std::vector<const OpponentDef*> owners;
+  std::vector<ObjectId> rightLocks, leftLocks;  // the player's specials and beams that lock with each
+  std::vector<ObjectId> endsOn;                 // player forms and walls
+  double leftTrailX = 0;  // where the left one lays its trail, from its own x
+  BeamFade fade = BeamFade::KeepsOwnerState;
 };
 
 class OpponentBeam : public Instance {
  public:
-  explicit OpponentBeam(const OpponentBeamDef& def) : def_(def) {}
+  OpponentBeam(const OpponentBeamsDef& def, Side side) : def_(def), side_(side) {}
   void onStep() override;
   void onCollision(Instance& other) override;
   void onDraw() override { drawSelf(); }
-  Fighter* owner() const;
+  std::vector<ObjectId> collisionPartners() const override;
+  // The acting owner and its definition ({nullptr, nullptr} for none).
+  struct Owner {
+    Fighter* fighter = nullptr;
+    const OpponentDef* def = nullptr;
+  };
+  Owner owner() const;
   void end();
 
  private:
-  const OpponentBeamDef& def_;
+  ObjectId trail() const;
+  const std::vector<ObjectId>& locks() const;
+
+  const OpponentBeamsDef& def_;
+  Side side_;
 };
 
 // A segment of a beam's body, laid one per step. It goes once its
@@ -68,18 +102,19 @@ struct TrailDef {
 
 class TrailSegment : public Instance {
  public:
-  explicit TrailSegment(const TrailDef& def) : def_(def) {}
+  explicit TrailSegment(TrailDef def) : def_(def) {}
   void onStep() override;
   void onDraw() override { drawSelf(); }
 
  private:
-  const TrailDef& def_;
+  TrailDef def_;
 };
 
 // An energy blast: it flies on until something it touches destroys it (or
 // its own list names what destroys it). Once wholly outside the room it can
 // touch nothing any more and is removed.
 struct EnergyBlastDef {
+  ProjectileObject object;
   std::vector<ObjectId> destroyedBy;
 };
 
@@ -89,6 +124,7 @@ class EnergyBlast : public Instance {
   void onStep() override;
   void onCollision(Instance& other) override;
   void onDraw() override { drawSelf(); }
+  std::vector<ObjectId> collisionPartners() const override { return def_.destroyedBy; }
 
  private:
   const EnergyBlastDef& def_;

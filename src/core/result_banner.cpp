@@ -1,5 +1,6 @@
 #include "result_banner.h"
 
+#include "asset_names.h"
 #include "engine/compare.h"
 #include "fighter.h"
 
@@ -10,8 +11,8 @@ constexpr const char* kFightsReturnTo = "Menu3";
 }  // namespace
 
 void ResultBanner::onCreate() {
-  if (healthRunOut(def_.playerForm)) sprite = world().assets().sprite(def_.lose);
-  if (healthRunOut(def_.opponent)) sprite = world().assets().sprite(def_.win);
+  if (healthRunOut(cast_.form.self)) sprite = world().assets().sprite(asset::sLose);
+  if (healthRunOut(cast_.opponent.self)) sprite = world().assets().sprite(asset::sWin);
   alpha = 0;
   setTimer(kLeaveTimer, kShownSteps);
 }

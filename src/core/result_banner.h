@@ -3,26 +3,18 @@
 // It shows the lose picture when the player form's health is at or below 0
 // and then the win picture when the opponent's is (so a double knock-out
 // shows the win), fades in, and five seconds later requests an interstitial
-// advert and returns to Menu3. A stage's result banner is this with its
-// definition.
+// advert and returns to Menu3.
+#include "cast.h"
 #include "gui.h"
 
 namespace sky::core {
 
-struct ResultBannerDef {
-  ObjectId playerForm = kNoObject;
-  ObjectId opponent = kNoObject;
-  const char* win = nullptr;
-  const char* lose = nullptr;
-};
-
 class ResultBanner : public HudPicture {
  public:
-  explicit ResultBanner(const ResultBannerDef& def) : def_(def) {}
+  explicit ResultBanner(const Cast& cast) : cast_(cast) {}
   void onCreate() override;
   void onStep() override;
   void onTimer(int index) override;
-  const ResultBannerDef& def() const { return def_; }
 
   static constexpr double kFadeInPerStep = 0.2;
   static constexpr int kShownSteps = 5 * kRoomSpeed;
@@ -31,7 +23,7 @@ class ResultBanner : public HudPicture {
  private:
   bool healthRunOut(ObjectId fighter) const;
 
-  const ResultBannerDef& def_;
+  const Cast& cast_;
 };
 
 }  // namespace sky::core

@@ -1,5 +1,6 @@
 #include "start_banner.h"
 
+#include "asset_names.h"
 #include "engine/compare.h"
 #include "fighter.h"
 #include "touch_controls.h"
@@ -12,7 +13,7 @@ void StartBanner::onCreate() {
 
 void StartBanner::onStep() {
   const Assets& assets = world().assets();
-  const SpriteId ready = assets.sprite(def_.ready), begin = assets.sprite(def_.begin);
+  const SpriteId ready = assets.sprite(asset::sReady), begin = assets.sprite(asset::sBegin);
   if (sprite == ready) alpha -= kFadePerStep;
   if (sprite == ready && eq(alpha, 0)) {
     sprite = begin;
@@ -25,9 +26,9 @@ void StartBanner::onStep() {
 void StartBanner::startFight() {
   destroy();
   for (ObjectId picture : kTouchPictures) world().activateObject(picture);
-  setState(def_.playerForm, def_.normalState);
-  setState(def_.opponent, def_.opponentState);
-  if (def_.ally != kNoObject) setState(def_.ally, def_.allyState);
+  setState(cast_.form.self, cast_.form.states[PlayerState::Normal]);
+  setState(cast_.opponent.self, cast_.opponent.states.move);
+  if (cast_.ally) setState(cast_.ally->self, cast_.ally->states[AllyState::Move]);
 }
 
 void StartBanner::setState(ObjectId fighter, int state) {

@@ -49,6 +49,9 @@ class Instance {
   // outlives instances, such as surfaces. Runs for active and inactive alike.
   virtual void onRoomEnd() {}
   virtual void describe(VarList& /*vars*/) const {}
+  // The objects its collision handler is for, read from its definitions; the
+  // registry adds those that are registered to the names of its spec.
+  virtual std::vector<ObjectId> collisionPartners() const { return {}; }
 
   // --- built-in fields -------------------------------------------------------
   double x = 0, y = 0;

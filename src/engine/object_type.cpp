@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets.h"
+#include "instance.h"
 
 namespace sky {
 
@@ -47,6 +48,9 @@ void ObjectRegistry::resolve(const Assets& assets) {
         throw AssetError("object '" + t.name + "' collides with unknown object '" + other + "'");
       t.collides.push_back(it->second);
     }
+    if (!t.namesPartners || !t.make) continue;
+    for (ObjectId other : t.make()->collisionPartners())
+      if (types_.count(other) && !t.handles(other)) t.collides.push_back(other);
   }
 }
 

@@ -28,7 +28,10 @@ struct ObjectSpec {
   int depth = 0;
   bool visible = true;
   const char* mask = "";     // fixed collision mask sprite, "" to use the sprite's own
-  std::vector<std::string> collides;  // objects this one has a collision handler for
+  // Objects this one has a collision handler for. A class that reads its
+  // partners from its definitions (Instance::collisionPartners) needs no
+  // names here: the registered ones join the list when the registry resolves.
+  std::vector<std::string> collides;
 };
 
 struct ObjectType {
@@ -40,11 +43,12 @@ struct ObjectType {
   int depth = 0;
   bool visible = true;
   std::vector<std::string> collideNames;
-  std::vector<ObjectId> collides;  // resolved from collideNames
+  std::vector<ObjectId> collides;  // resolved from collideNames, then the class's own partners
   // Which handlers the subclass overrides (the runtime skips the others).
   bool ownDraw = false, hasStep = false, hasTimers = false, hasKeys = false,
        hasPointer = false, hasAsync = false, hasDrawHud = false,
        hasRoomEnd = false;
+  bool namesPartners = false;  // its class gives collision partners of its own
   std::function<std::unique_ptr<Instance>()> make;
   bool handles(ObjectId other) const;
 };
@@ -55,8 +59,9 @@ class ObjectRegistry {
   static ObjectRegistry& global();
 
   void add(ObjectType type);
-  // Resolves sprite and collision names; throws AssetError naming the first
-  // unknown name (or a clash of names or indices found while adding).
+  // Resolves sprite and collision names and adds the registered partners the
+  // classes name; throws AssetError naming the first unknown name (or a clash
+  // of names or indices found while adding).
   void resolve(const Assets& assets);
   const ObjectType* byName(const std::string& name) const;
   const ObjectType* byIndex(ObjectId index) const;
@@ -76,8 +81,10 @@ struct ObjectOf {
 
 class Instance;
 
+// Fills in what the subclass T declares: its handlers and whether it names
+// its own collision partners.
 template <class T>
-bool registerObject(const ObjectSpec& spec, ObjectRegistry& registry = ObjectRegistry::global()) {
+ObjectType objectTypeOf(const ObjectSpec& spec) {
   ObjectType t;
   t.name = spec.name;
   t.index = spec.index;
@@ -100,8 +107,27 @@ bool registerObject(const ObjectSpec& spec, ObjectRegistry& registry = ObjectReg
   t.hasAsync = !std::is_same_v<decltype(&T::onAsync), void (Instance::*)(const std::map<std::string, std::string>&)>;
   t.hasDrawHud = !std::is_same_v<decltype(&T::onDrawHud), void (Instance::*)()>;
   t.hasRoomEnd = !std::is_same_v<decltype(&T::onRoomEnd), void (Instance::*)()>;
+  t.namesPartners =
+      !std::is_same_v<decltype(&T::collisionPartners), std::vector<ObjectId> (Instance::*)() const>;
+  return t;
+}
+
+template <class T>
+bool registerObject(const ObjectSpec& spec, ObjectRegistry& registry = ObjectRegistry::global()) {
+  ObjectType t = objectTypeOf<T>(spec);
   t.make = [] { return std::unique_ptr<Instance>(new T()); };
   ObjectOf<T>::index = spec.index;
+  registry.add(std::move(t));
+  return true;
+}
+
+// An object of the class T built by `make`: for the objects that share one
+// class and differ by the definition `make` hands each instance.
+template <class T>
+bool registerMadeObject(const ObjectSpec& spec, std::function<std::unique_ptr<T>()> make,
+                        ObjectRegistry& registry = ObjectRegistry::global()) {
+  ObjectType t = objectTypeOf<T>(spec);
+  t.make = [make = std::move(make)] { return std::unique_ptr<Instance>(make()); };
   registry.add(std::move(t));
   return true;
 }

@@ -29,6 +29,7 @@ struct TouchCase {
   double dx, dy;
   bool collide;
 };
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << "offset (" << c.dx << ", " << c.dy << ")"; }
 
 class TouchingBoxes : public WorldTest, public ::testing::WithParamInterface<TouchCase> {};
 
@@ -74,6 +75,7 @@ struct PhaseCase {
   bool destroy;  // else deactivate
   std::vector<std::string> expected;
 };
+void PrintTo(const PhaseCase& c, std::ostream* os) { *os << c.name; }
 
 class ChangesDuringThePhase : public WorldTest, public ::testing::WithParamInterface<PhaseCase> {};
 

@@ -116,6 +116,7 @@ struct VkCase {
   double x, y;
   bool inside;
 };
+void PrintTo(const VkCase& c, std::ostream* os) { *os << "point (" << c.x << ", " << c.y << ")"; }
 
 class VirtualKeyEdges : public ::testing::TestWithParam<VkCase> {};
 

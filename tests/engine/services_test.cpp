@@ -15,6 +15,7 @@ struct UrlCase {
   const char* url;
   bool web;
 };
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << c.url; }
 
 class WebAddresses : public ::testing::TestWithParam<UrlCase> {};
 

@@ -26,6 +26,7 @@ struct CountCase {
   int armed;       // timer() right after setting; -1 when not armed
   int firesAfter;  // steps; 0 when it never fires
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "count " << c.count; }
 
 class TimerCounts : public WorldTest, public ::testing::WithParamInterface<CountCase> {};
 

@@ -1,23 +1,22 @@
 // The five charge clouds and the forms of later stages that reuse them, run
 // beside stand-in forms.
-#include "core/charge_particles.h"
+#include "stages/stage02/stage02_objects.h"
+#include "stages/stage03/stage03_objects.h"
+#include "stages/stage04/stage04_objects.h"
+#include "stages/stage05/stage05_objects.h"
+#include "stages/stage06/stage06_objects.h"
+#include "stages/stage08/stage08_objects.h"
 #include "stand_in_world.h"
 
 namespace skyfight {
 namespace {
 
-using namespace sky::core;
-
-template <int N>
-struct Cloud : ChargeParticles {
-  static const ChargeParticlesDef& definition() {
-    const ChargeParticlesDef* defs[] = {&kParticulasCarga, &kParticulasImrelCarga,
-                                        &kParticulasDakroLyrCarga, &kParticulasDakroLyrnCarga,
-                                        &kParticulasZorvannLyrCarga};
-    return *defs[N];
-  }
-  Cloud() : ChargeParticles(definition()) {}
-};
+using sky::stage02::kObjImrelLyr;
+using sky::stage03::kObjDakroDov;
+using sky::stage04::kObjDakroLyr;
+using sky::stage05::kObjDakroLyrn;
+using sky::stage06::kObjZorvannLyr;
+using sky::stage08::kObjImrel2;
 
 struct CloudCase {
   const char* form;
@@ -44,19 +43,18 @@ const CloudCase kCases[] = {
 
 class FightChargeClouds : public ::testing::Test {
  protected:
-  static void registerClouds(sky::ObjectRegistry& r) {
-    sky::registerObject<Cloud<0>>({.name = "objParticulasCarga", .index = 21}, r);
-    sky::registerObject<Cloud<1>>({.name = "objParticulasImrelCarga", .index = 22}, r);
-    sky::registerObject<Cloud<2>>({.name = "objParticulasDakroLyrCarga", .index = 23}, r);
-    sky::registerObject<Cloud<3>>({.name = "objParticulasDakroLyrnCarga", .index = 24}, r);
-    sky::registerObject<Cloud<4>>({.name = "objParticulasZorvannLyrCarga", .index = 25}, r);
+  // The five cloud objects the stages register, under indices 21 to 25.
+  static void registerClouds(StandInWorld& stage) {
+    for (const char* cloud : {"objParticulasCarga", "objParticulasImrelCarga", "objParticulasDakroLyrCarga",
+                              "objParticulasDakroLyrnCarga", "objParticulasZorvannLyrCarga"})
+      stage.copyObject(cloud);
   }
 };
 
 TEST_F(FightChargeClouds, EachFormGetsItsCloudItsRegionAndItsSystemNumber) {
   for (const CloudCase& c : kCases) {
     StandInWorld stage;
-    registerClouds(stage.objects);
+    registerClouds(stage);
     sky::registerObject<StandInFighter>({.name = c.form, .index = c.formIndex}, stage.objects);
     sky::World& w = stage.start();
     auto& form = stage.make<StandInFighter>(c.formIndex, 900, 700);
@@ -80,7 +78,7 @@ TEST_F(FightChargeClouds, EachFormGetsItsCloudItsRegionAndItsSystemNumber) {
 
 TEST_F(FightChargeClouds, TheFirstFormWinsWhenBothAreThere) {
   StandInWorld stage;
-  registerClouds(stage.objects);
+  registerClouds(stage);
   sky::registerObject<StandInFighter>({.name = "objZorvannLyr", .index = kObjZorvannLyr}, stage.objects);
   sky::registerObject<StandInFighter>({.name = "objZorvannLyr2", .index = 240}, stage.objects);
   sky::World& w = stage.start();
@@ -99,7 +97,7 @@ TEST_F(FightChargeClouds, TheFirstFormWinsWhenBothAreThere) {
 
 TEST_F(FightChargeClouds, ACloudWithNoFormInTheRoomEndsAtOnce) {
   StandInWorld stage;
-  registerClouds(stage.objects);
+  registerClouds(stage);
   sky::World& w = stage.start();
   w.create(21, 0, 0);
   EXPECT_EQ(w.count(21), 0);

@@ -1,13 +1,16 @@
 // Stage 11's charge columns, run beside stand-in fighters.
 #include <algorithm>
 
-#include "core/charge_column.h"
+#include "stages/stage11/stage11_columns.h"
 #include "stand_in_world.h"
 
 namespace skyfight {
 namespace {
 
 using namespace sky::core;
+using sky::stage11::kDakroQEColumn;
+using sky::stage11::kTyrraColumn;
+using sky::stage11::tyrraCharging;
 
 struct QELeader : ColumnLeader {
   QELeader() : ColumnLeader(kDakroQEColumn) {}

@@ -143,7 +143,8 @@ TEST_F(FightChargeParticles, TheCloudEndsWithTheRoom) {
 
 TEST(FightStageOneCloud, ReadsTheStageOneForm) {
   GameHarness h("StageVesk1");
-  EXPECT_EQ(sky::core::kParticulasCarga.first.object, h.objectIndex("sPersonaje"));
+  auto cloud = sky::ObjectRegistry::global().byName("objParticulasCarga")->make();
+  EXPECT_EQ(static_cast<sky::core::ChargeParticles&>(*cloud).def().first.object, h.objectIndex("sPersonaje"));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ struct StateCase {
   const char* name;
   int state;
 };
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 class ExitInEveryState : public FightKeys, public ::testing::WithParamInterface<StateCase> {};
 
@@ -78,6 +79,7 @@ struct TouchCase {
   int state;        // the player state it leads to (-1: not checked)
   double hspeed, vspeed;
 };
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 
 class TouchKeyActions : public FightKeys, public ::testing::WithParamInterface<TouchCase> {};
 

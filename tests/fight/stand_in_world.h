@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/fighter.h"
 #include "core/player_form.h"
@@ -19,12 +20,14 @@ namespace skyfight {
 struct StandInFighter : sky::core::Fighter {};
 
 struct StandInForm : sky::core::PlayerForm {
-  StandInForm() : PlayerForm(definition(), hits()) {}
+  StandInForm() : PlayerForm(cast(), hits()) {}
   void onCreate() override {}
   void onStep() override {}
-  static const sky::core::PlayerFormDef& definition() {
-    static const sky::core::PlayerFormDef def{};
-    return def;
+  static const sky::core::Cast& cast() {
+    static const sky::core::PlayerFormDef form{};
+    static const sky::core::OpponentDef opponent{};
+    static const sky::core::Cast standIns{form, opponent};
+    return standIns;
   }
   static const sky::core::DamageTable& hits() {
     static const sky::core::DamageTable none{};
@@ -49,6 +52,15 @@ class StandInWorld {
   template <class T>
   T& make(sky::ObjectId object, double x, double y) {
     return static_cast<T&>(*world->create(object, x, y).get());
+  }
+  // The game's own object, registered again here with only the collisions
+  // whose partners are there.
+  void copyObject(const std::string& name, std::vector<std::string> collides = {}) {
+    const sky::ObjectType* t = sky::ObjectRegistry::global().byName(name);
+    ASSERT_NE(t, nullptr) << name;
+    sky::ObjectType copy = *t;
+    copy.collideNames = std::move(collides);
+    objects.add(copy);
   }
 
   sky::ObjectRegistry objects;

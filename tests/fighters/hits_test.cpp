@@ -50,6 +50,7 @@ struct PlayerHitCase {
   std::uint32_t burst; // 0: none
   int banners;
 };
+void PrintTo(const PlayerHitCase& c, std::ostream* os) { *os << c.name; }
 
 class HitsPlayerTableTest : public HitsTest, public ::testing::WithParamInterface<PlayerHitCase> {};
 
@@ -246,6 +247,7 @@ struct OpponentHitCase {
   std::uint32_t burst;
   const char* sound;
 };
+void PrintTo(const OpponentHitCase& c, std::ostream* os) { *os << c.name; }
 
 class HitsOpponentTableTest : public HitsTest, public ::testing::WithParamInterface<OpponentHitCase> {};
 
@@ -302,6 +304,7 @@ struct BeamEndCase {
   const char* ends;
   const char* keeps;
 };
+void PrintTo(const BeamEndCase& c, std::ostream* os) { *os << c.touched << " ends " << c.ends; }
 
 class HitsOpponentBeamEndTest : public HitsTest, public ::testing::WithParamInterface<BeamEndCase> {};
 
@@ -343,6 +346,7 @@ struct BlowCase {
   int state;
   int stun;
 };
+void PrintTo(const BlowCase& c, std::ostream* os) { *os << c.formShows << " against " << c.opponentShows; }
 
 class HitsBlowTest : public HitsTest, public ::testing::WithParamInterface<BlowCase> {};
 
@@ -418,6 +422,7 @@ struct StunCase {
   int state;
   int steps;
 };
+void PrintTo(const StunCase& c, std::ostream* os) { *os << c.name; }
 
 class HitsStunTest : public HitsTest, public ::testing::WithParamInterface<StunCase> {};
 
@@ -485,6 +490,7 @@ struct OpponentBlowCase {
   const char* formShows;
   double pushPerStep;
 };
+void PrintTo(const OpponentBlowCase& c, std::ostream* os) { *os << c.name; }
 
 class HitsOpponentBlowTest : public HitsTest, public ::testing::WithParamInterface<OpponentBlowCase> {};
 
@@ -537,6 +543,7 @@ struct BlastMeetsCase {
   const char* projectile;
   bool blastEnds;
 };
+void PrintTo(const BlastMeetsCase& c, std::ostream* os) { *os << c.blast << " meets " << c.projectile; }
 
 class HitsBlastMeetsTest : public HitsTest, public ::testing::WithParamInterface<BlastMeetsCase> {};
 

@@ -63,6 +63,7 @@ struct ChaseCase {
   int dir;
   double facing;
 };
+void PrintTo(const ChaseCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentChaseTest : public OpponentTest, public ::testing::WithParamInterface<ChaseCase> {};
 
@@ -122,6 +123,7 @@ struct RangeCase {
   double gap;
   int state;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentRangeTest : public OpponentTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -152,6 +154,7 @@ struct ComboCase {
   std::vector<int> path;
   int hitboxesLeft;
 };
+void PrintTo(const ComboCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentComboTest : public OpponentTest, public ::testing::WithParamInterface<ComboCase> {};
 
@@ -210,6 +213,7 @@ struct VolleyCase {
   int blasts;
   double left;
 };
+void PrintTo(const VolleyCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentVolleyTest : public OpponentTest, public ::testing::WithParamInterface<VolleyCase> {};
 
@@ -250,6 +254,7 @@ struct BlastSideCase {
   double dx;
   double speed, facing;
 };
+void PrintTo(const BlastSideCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentBlastTest : public OpponentTest, public ::testing::WithParamInterface<BlastSideCase> {};
 
@@ -285,6 +290,7 @@ struct ChargeCase {
   double gap, energy;
   int state;
 };
+void PrintTo(const ChargeCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentChargeTest : public OpponentTest, public ::testing::WithParamInterface<ChargeCase> {};
 
@@ -321,6 +327,7 @@ struct BeamCase {
   const char* beam;
   double spawnDx, speed, facing;
 };
+void PrintTo(const BeamCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentBeamTest : public OpponentTest, public ::testing::WithParamInterface<BeamCase> {};
 
@@ -385,6 +392,7 @@ struct TeleportCase {
   double playerX;
   double landsAt;
 };
+void PrintTo(const TeleportCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentTeleportTest : public OpponentTest, public ::testing::WithParamInterface<TeleportCase> {};
 
@@ -429,6 +437,7 @@ struct ReelCase {
   double x, playerX;
   double dxPerStep, facing;
 };
+void PrintTo(const ReelCase& c, std::ostream* os) { *os << c.name; }
 
 class OpponentReelTest : public OpponentTest, public ::testing::WithParamInterface<ReelCase> {};
 
@@ -569,6 +578,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ClampCase {
   double x, y, clampedX, clampedY;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
 class OpponentClampTest : public OpponentTest, public ::testing::WithParamInterface<ClampCase> {};
 

@@ -23,6 +23,7 @@ struct PressCase {
   std::vector<int> keys;
   int state;
 };
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerFormPressTest : public PlayerFormTest, public ::testing::WithParamInterface<PressCase> {};
 
@@ -65,6 +66,7 @@ struct MoveCase {
   const char* sprite;
   double facing;
 };
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerFormMoveTest : public PlayerFormTest, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -115,6 +117,7 @@ struct ProbeCase {
   double x;
   bool blocked;
 };
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerFormWallTest : public PlayerFormTest, public ::testing::WithParamInterface<ProbeCase> {};
 
@@ -205,6 +208,7 @@ struct ComboCase {
   std::vector<std::vector<std::vector<int>>> presses;
   std::vector<int> path;
 };
+void PrintTo(const ComboCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerFormComboTest : public PlayerFormTest, public ::testing::WithParamInterface<ComboCase> {};
 
@@ -378,6 +382,7 @@ struct BlastCase {
   const char* object;
   double spawnDx, speed;
 };
+void PrintTo(const BlastCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerFormBlastTest : public PlayerFormTest, public ::testing::WithParamInterface<BlastCase> {};
 
@@ -424,6 +429,7 @@ struct ChargeCase {
   double from;
   double after;
 };
+void PrintTo(const ChargeCase& c, std::ostream* os) { *os << "energy " << c.from; }
 
 class PlayerFormChargeTest : public PlayerFormTest, public ::testing::WithParamInterface<ChargeCase> {};
 
@@ -479,6 +485,7 @@ struct DamageLookCase {
   const char* opponentShows;
   const char* formShows;
 };
+void PrintTo(const DamageLookCase& c, std::ostream* os) { *os << c.opponentShows << " shows " << c.formShows; }
 
 class PlayerFormDamageLookTest : public PlayerFormTest,
                                  public ::testing::WithParamInterface<DamageLookCase> {};
@@ -508,6 +515,7 @@ struct PushCase {
   double facing;
   double dxPerStep;
 };
+void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayerFormPushTest : public PlayerFormTest, public ::testing::WithParamInterface<PushCase> {};
 
@@ -591,6 +599,7 @@ TEST_F(PlayerFormTest, EntranceHoldsItsLastFrame) {
 struct ClampCase {
   double x, y, clampedX, clampedY;
 };
+void PrintTo(const ClampCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
 class PlayerFormClampTest : public PlayerFormTest, public ::testing::WithParamInterface<ClampCase> {};
 

@@ -1,29 +1,23 @@
 // Stage 2's specials and beams act for the stage-8 form objImrel2 when no
 // objImrelLyr is in the room: run beside the real objImrel2 alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/player_form.h"
 #include "fight/stand_in_world.h"
-#include "stage02_support.h"
 #include "stages/stage08/stage08_objects.h"
 
 namespace stage02test {
 namespace {
 
-// The real object, registered again in a stand-in world with only the
-// collisions whose partners are there.
-void copyObject(sky::ObjectRegistry& to, const std::string& name, std::vector<std::string> collides) {
-  const sky::ObjectType* t = sky::ObjectRegistry::global().byName(name);
-  ASSERT_NE(t, nullptr) << name;
-  sky::ObjectType copy = *t;
-  copy.collideNames = std::move(collides);
-  to.add(copy);
-}
-
 class Stage8Reuse : public ::testing::Test {
  protected:
   void SetUp() override {
-    copyObject(stage.objects, "objImrel2", {});
-    for (const char* p : {"objBang", "objImrelGun1"}) copyObject(stage.objects, p, {"objPared"});
-    copyObject(stage.objects, "objImrelAura1", {});
-    copyObject(stage.objects, "objPared", {});
+    stage.copyObject("objImrel2");
+    for (const char* p : {"objBang", "objImrelGun1"}) stage.copyObject(p);  // they meet the wall
+    stage.copyObject("objImrelAura1");
+    stage.copyObject("objPared");
     world = &stage.start();
     form = &stage.make<sky::core::PlayerForm>(sky::stage08::kObjImrel2, 1000, 1000);
     form->special = 1;

@@ -8,6 +8,7 @@
 
 #include "core/fighter.h"
 #include "menus/menu_support.h"
+#include "stage_profile.h"
 
 namespace skystages {
 namespace {
@@ -21,27 +22,7 @@ namespace key = sky::key;
 constexpr int kFightLimit = 30000;  // steps
 constexpr double kNear = 25;         // px: close enough to stop flying in
 
-struct StageCase {
-  const char* name;
-  int nextPresses;  // releases of the next arrow from the first card
-  const char* room;
-  const char* form;
-  const char* opponent;
-  const char* resultBanner;
-};
-
-const StageCase kStages[] = {
-    {"Stage1", 3, "StageVesk1", "sPersonaje", "sPrueba", "objEnd1"},
-    {"Stage2", 4, "StageVesk2", "objImrelLyr", "objVeskRhen", "objEnd2"},
-    {"Stage3", 0, "StageMordu3", "objDakroDov", "objMordu", "objEnd3"},
-    {"Stage4", 8, "StageBrakka", "objDakroLyr", "objBrakka", "objEnd4"},
-    {"Stage5", 2, "StageSivo", "objDakroLyrn", "objSivo", "objEnd5"},
-    {"Stage6", 5, "StageQuellar", "objZorvannLyr", "objQuellar", "objEnd6"},
-    {"Stage7", 7, "StageOrvi", "objOrvi", "objDakro", "objEnd7"},
-    {"Stage8", 1, "StageCalvex", "objImrel2", "objValdric", "objEnd8"},
-};
-
-class CarouselFight : public ::testing::TestWithParam<StageCase> {
+class CarouselFight : public ::testing::TestWithParam<StageProfile> {
  protected:
   CarouselFight() : h("Menu3") {}
 
@@ -57,10 +38,10 @@ class CarouselFight : public ::testing::TestWithParam<StageCase> {
   }
   // Flies at the opponent until a result banner shows, punching every other step when `strikes`.
   void fight(bool strikes) {
-    const StageCase& c = GetParam();
-    for (int i = 0; i < kFightLimit && h.count(c.resultBanner) == 0; ++i) {
-      const double dx = fighter(c.opponent).x - fighter(c.form).x;
-      const double dy = fighter(c.opponent).y - fighter(c.form).y;
+    const StageProfile& c = GetParam();
+    for (int i = 0; i < kFightLimit && h.count(c.end) == 0; ++i) {
+      const double dx = fighter(c.opponent.object).x - fighter(c.form.object).x;
+      const double dy = fighter(c.opponent.object).y - fighter(c.form.object).y;
       flyToward(dx, key::A, key::D);
       flyToward(dy, key::W, key::S);
       if (strikes && i % 2 == 0) h.down(key::F);
@@ -75,7 +56,7 @@ class CarouselFight : public ::testing::TestWithParam<StageCase> {
     if (d < -kNear) h.down(back);
   }
   std::string bannerSprite() {
-    sky::Instance* end = h.first(GetParam().resultBanner);
+    sky::Instance* end = h.first(GetParam().end);
     return end ? h.spriteName(*end) : "no banner";
   }
   void expectBackInMenu3() {
@@ -92,7 +73,7 @@ TEST_P(CarouselFight, APlayerWhoPunchesWins) {
   chooseStage();
   fight(true);
   EXPECT_EQ(bannerSprite(), "sWin");
-  EXPECT_LE(fighter(GetParam().opponent).vida, 0);
+  EXPECT_LE(fighter(GetParam().opponent.object).vida, 0);
   expectBackInMenu3();
 }
 
@@ -100,7 +81,7 @@ TEST_P(CarouselFight, APlayerWhoNeverStrikesLoses) {
   chooseStage();
   fight(false);
   EXPECT_EQ(bannerSprite(), "sLose");
-  EXPECT_LE(fighter(GetParam().form).vida, 0);
+  EXPECT_LE(fighter(GetParam().form.object).vida, 0);
   expectBackInMenu3();
 }
 
@@ -115,8 +96,7 @@ TEST_P(CarouselFight, TheExitKeyRequestsTheShowAndGoesToMenu) {
   EXPECT_TRUE(h.sawEvent("stop_all"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltStages, CarouselFight, ::testing::ValuesIn(kStages),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BuiltStages, CarouselFight, ::testing::ValuesIn(kStageProfiles), StageName());
 
 }  // namespace
 }  // namespace skystages

@@ -2,10 +2,13 @@
 // build for a person to look at, and checked to show both fighters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
 #include "platform/sdl/software_target.h"
+#include "stage_profile.h"
 #include "support/game_harness.h"
 
 namespace skystages {
@@ -16,14 +19,7 @@ using sky::testing::GameHarness;
 
 constexpr int kBannerSteps = 99;
 
-struct ShotCase {
-  const char* name;
-  const char* room;
-  const char* form;
-  const char* opponent;
-};
-
-class StageScreenshots : public ::testing::TestWithParam<ShotCase> {
+class StageScreenshots : public ::testing::TestWithParam<StageProfile> {
  protected:
   StageScreenshots()
       : h(GetParam().room),
@@ -56,7 +52,9 @@ class StageScreenshots : public ::testing::TestWithParam<ShotCase> {
     EXPECT_NE(shown, hidden) << object << " at " << cx << "," << cy;
   }
   void save(const std::string& moment) {
-    std::string file = std::string(GetParam().name) + "-" + moment + ".png";
+    std::string stage = GetParam().name;  // stage1-start.png
+    std::transform(stage.begin(), stage.end(), stage.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::string file = stage + "-" + moment + ".png";
     ASSERT_TRUE(target.savePng((folder / file).string()));
   }
 
@@ -68,8 +66,8 @@ class StageScreenshots : public ::testing::TestWithParam<ShotCase> {
 TEST_P(StageScreenshots, TheStartShowsBothFighters) {
   h.step();
   save("start");
-  expectDrawn(GetParam().opponent);
-  expectDrawn(GetParam().form);
+  expectDrawn(GetParam().opponent.object);
+  expectDrawn(GetParam().form.object);
 }
 
 TEST_P(StageScreenshots, MidFightShowsBothFighters) {
@@ -80,20 +78,11 @@ TEST_P(StageScreenshots, MidFightShowsBothFighters) {
   h.down(sky::key::X);
   h.step(20);
   save("midfight");
-  expectDrawn(GetParam().opponent);
-  expectDrawn(GetParam().form);
+  expectDrawn(GetParam().opponent.object);
+  expectDrawn(GetParam().form.object);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltStages, StageScreenshots,
-                         ::testing::Values(ShotCase{"stage1", "StageVesk1", "sPersonaje", "sPrueba"},
-                                           ShotCase{"stage2", "StageVesk2", "objImrelLyr", "objVeskRhen"},
-                                           ShotCase{"stage3", "StageMordu3", "objDakroDov", "objMordu"},
-                                           ShotCase{"stage4", "StageBrakka", "objDakroLyr", "objBrakka"},
-                                           ShotCase{"stage5", "StageSivo", "objDakroLyrn", "objSivo"},
-                                           ShotCase{"stage6", "StageQuellar", "objZorvannLyr", "objQuellar"},
-                                           ShotCase{"stage7", "StageOrvi", "objOrvi", "objDakro"},
-                                           ShotCase{"stage8", "StageCalvex", "objImrel2", "objValdric"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BuiltStages, StageScreenshots, ::testing::ValuesIn(kStageProfiles), StageName());
 
 }  // namespace
 }  // namespace skystages

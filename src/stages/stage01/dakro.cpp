@@ -1,59 +1,47 @@
-// Stage 1's player form, sPersonaje.
+// Stage 1's player form, sPersonaje, and its charge cloud (which stage 3's
+// form makes too).
 #include "asset_names.h"
+#include "core/charge_particles.h"
 #include "core/defined.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
-#include "stage01_objects.h"
+#include "dakro_look.h"
+#include "stage01_cast.h"
+#include "stages/stage03/stage03_cast.h"
 
 namespace sky::stage01 {
 
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
-const PlayerFormDef kDakro = {
+constexpr PlayerFormDef kDakro = {
     .self = kSPersonaje,
     .states = PlayerStates::sequence(17),
-    .opponent = {.object = kSPrueba,
-                 .defeatedState = 11,
-                 .combo = {a::sEnemigoCombo1Attack1, a::sEnemigoCombo1Attack2, a::sEnemigoCombo1Attack3},
-                 .beam = {kObjVeskQoru, kObjVeskQoru2}},
     .resultBanner = kObjEnd1,
     .blasts = {kObjBullet, kObjBullet1},
     .specials = {kObjSpecial1, kObjSpecial2},
     .beams = {kObjQoru, kObjQoru2},
     .chargeParticles = kObjParticulasCarga,
     .chargeSystem = 5,
-    .sprites = {.idle = a::sPersonajeIDLE,
-                .left = a::sPersonajeLeft,
-                .right = a::sPersonajeRight,
-                .up = a::sPersonajeUp,
-                .down = a::sPersonajeDown,
-                .guard = a::sPersonajeGuard,
-                .charge = a::sPersonajeCharge,
-                .ki = a::sPersonajeKi,
-                .attack = {a::sCombo1Attack1, a::sCombo1Attack2, a::sCombo1Attack3, a::sCombo1Attack4},
-                .kick = {a::sCombo2Attack1, a::sCombo2Attack2, a::sCombo2Attack3},
-                .damage = {a::sPersonajeDamage1, a::sPersonajeDamage2, a::sPersonajeDamage3,
-                           a::sPersonajeDamage4, a::sPersonajeDamage5},
-                .specialHold1 = a::sDakroDovSpecial1,
-                .specialHold2 = a::sDakroDovSpecial,
-                .specialFire = a::sDakroDovSpecial2,
-                .beamHold1 = a::sPersonajeQoru,
-                .beamHold2 = a::sPersonajeQoru1,
-                .beamFire = a::sCombo2Attack1},
+    .sprites = kDakroSprites,
 };
 
-const DamageTable kDakroHits = playerFormHits(
-    {.form = kDakro, .opponentBlast = kObjBullet2, .beamTrails = {kObjAura, kObjAura1}});
+namespace {
 
-using Dakro = Defined<PlayerForm, kDakro, kDakroHits>;
+const DamageTable kDakroHits = playerFormHits({.cast = kCast, .beamTrails = {kObjAura, kObjAura1}});
+
+using Dakro = Defined<PlayerForm, kCast, kDakroHits>;
+
+// The cloud around sPersonaje, or around stage 3's objDakroDov.
+const ChargeParticlesDef kCloud = {.first = {kSPersonaje, kDakro.states[PlayerState::Charge], kTallCloud},
+                                   .second = {stage03::kObjDakroDov,
+                                              stage03::kDakroDov.states[PlayerState::Charge], kTallCloud},
+                                   .system = kDakro.chargeSystem};
 
 }  // namespace
 
 SKY_OBJECT(Dakro, {.name = "sPersonaje", .index = kSPersonaje, .sprite = a::sPersonajeEntrance,
-                   .mask = a::sPersonajeIDLE,
-                   .collides = {"objVeskQoru", "objVeskQoru2", "objBullet2", "objHitbox2"}});
+                   .mask = a::sPersonajeIDLE});
+SKY_CHARGE_CLOUD(kCloud, {.name = "objParticulasCarga", .index = kObjParticulasCarga});
 
 }  // namespace sky::stage01

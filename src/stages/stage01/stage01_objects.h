@@ -23,5 +23,6 @@ constexpr ObjectId kObjVeskAura = 1016;
 constexpr ObjectId kObjVeskAura2 = 1017;
 constexpr ObjectId kObjStart1 = 1018;
 constexpr ObjectId kObjEnd1 = 1019;
+constexpr ObjectId kObjParticulasCarga = 21;  // the charge cloud of stages 1 and 3
 
 }  // namespace sky::stage01

@@ -1,8 +1,10 @@
 #pragma once
-// The sprites and sounds of stage 2's player form, objImrelLyr, which stage
-// 8's form objImrel2 shares. The opponents' blow tables read the attack sprites.
+// The look of stage 2's player form, objImrelLyr, which stage 8's form
+// objImrel2 shares: its sprites, sounds, entrance, projectiles and charge
+// cloud. The opponents' blow tables read the attack sprites.
 #include "asset_names.h"
 #include "core/player_form_def.h"
+#include "stage02_objects.h"
 
 namespace sky::stage02 {
 
@@ -37,9 +39,30 @@ inline constexpr core::PlayerSounds kImrelLyrSounds = {
     .beam = asset::soundQoru,
 };
 
-// Its entrance: the animation jumps back to this frame at its last one.
-inline constexpr int kImrelLyrEntranceLoopFrame = 11;
+// Its entrance: the animation jumps back to frame 11 at its last one.
+inline constexpr core::Entrance kImrelLyrEntrance = core::Entrance::loopsBackTo(11);
 // Clash push-back of a V press.
 inline constexpr double kImrelLyrBeamPush = 12;
+inline constexpr int kImrelLyrChargeSystem = 6;
+
+// The form as `self`, its state indices running from `entrance`, ending its
+// fights with `resultBanner`; a stage changes what its form does otherwise.
+constexpr core::PlayerFormDef imrelLyrForm(ObjectId self, int entrance, ObjectId resultBanner) {
+  return {
+      .self = self,
+      .states = core::PlayerStates::sequence(entrance),
+      .resultBanner = resultBanner,
+      .blasts = {kObjImrelBullet1, kObjImrelBullet2},
+      .specials = {kObjBang, kObjBang2},
+      .beams = {kObjImrelGun1, kObjImrelGun2},
+      .chargeParticles = kObjParticulasImrelCarga,
+      .chargeSystem = kImrelLyrChargeSystem,
+      .sprites = kImrelLyrSprites,
+      .sounds = kImrelLyrSounds,
+      .beamPush = kImrelLyrBeamPush,
+      .entrance = kImrelLyrEntrance,
+      .specialFlight = core::SpecialFlight::WhileFirePoseAndFlies,
+  };
+}
 
 }  // namespace sky::stage02

@@ -21,5 +21,6 @@ constexpr ObjectId kObjVeskRhenAura1 = 1214;
 constexpr ObjectId kObjVeskRhenAura2 = 1215;
 constexpr ObjectId kObjStart2 = 1216;
 constexpr ObjectId kObjEnd2 = 1217;
+constexpr ObjectId kObjParticulasImrelCarga = 22;  // the charge cloud of stages 2 and 8
 
 }  // namespace sky::stage02

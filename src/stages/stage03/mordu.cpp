@@ -5,71 +5,60 @@
 #include "asset_names.h"
 #include "core/opponent.h"
 #include "core/pattern_hits.h"
-#include "dakro_dov_sprites.h"
-#include "stage03_objects.h"
+#include "stage03_cast.h"
 
 namespace sky::stage03 {
 
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
-constexpr OpponentStates kMorduStates = {.entrance = 1};
 constexpr double kChaseSpeed = 15;
 constexpr double kKnockbackProbe = 5;
 constexpr double kBlastDamage = 1;
-// The sprite it stands with until the start banner ends, and its speed then.
+// Its speed while it stands with its first sprite until the start banner ends.
 constexpr double kStandFrameSpeed = 0.2;
 
-constexpr OpponentSprites kMorduSprites = {
-    .right = a::morduRight,
-    .combo = {a::sMorduCombo1, a::sMorduCombo2, a::sMorduCombo3, a::sMorduCombo4},
-    .damage = {a::sMorduDamage1, a::sMorduDamage2, a::sMorduDamage3, a::sMorduDamage3, a::sMorduDamage4},
-    .ki = a::sMorduKi,
-    .charge = a::smorduCharge,
-    .special = a::sMorduSpecial,
-    .special1 = a::sMorduSpecial,
-    .fire = a::sMorduSpecial,
-    .teleport = nullptr,
-};
-
-const OpponentDef kMordu = {
+constexpr OpponentDef kMordu = {
     .self = kObjMordu,
-    .player = {.object = kObjDakroDov,
-               .specials = {kObjDakroDovSpecial1, kObjDakroDovSpecial2},
-               .beams = {kObjDakroDovQoru1, kObjDakroDovQoru2}},
-    .states = kMorduStates,
-    .sprites = kMorduSprites,
+    .states = {.entrance = 1},
+    .sprites = {.right = a::morduRight,
+                .combo = {a::sMorduCombo1, a::sMorduCombo2, a::sMorduCombo3, a::sMorduCombo4},
+                .damage = {a::sMorduDamage1, a::sMorduDamage2, a::sMorduDamage3, a::sMorduDamage3,
+                           a::sMorduDamage4},
+                .ki = a::sMorduKi,
+                .charge = a::smorduCharge,
+                .special = a::sMorduSpecial,
+                .special1 = a::sMorduSpecial,
+                .fire = a::sMorduSpecial,
+                .teleport = nullptr},
     .blast = kObjMorduBullet,
     .beam = {kObjMorduSpecial1, kObjMorduSpecial2},
-    .blows = patternBlows(kDakroDovSprites, kMorduSprites, kMorduStates),
-    .entranceAnimates = false,
-    .clampBeforeScript = true,
+    .clamp = ArenaClamp::BeforeScript,
     .chaseSpeed = kChaseSpeed,
     .knockbackProbe = kKnockbackProbe,
 };
 
-const DamageTable kMorduHits = opponentHits(
-    {.opponent = kMordu,
-     .playerBlasts = {kObjDakroDovBullet1, kObjDakroDovBullet2},
-     .blastDamage = kBlastDamage});
+namespace {
+
+const DamageTable kMorduHits = opponentHits({.cast = kCast, .blastDamage = kBlastDamage});
 
 class Mordu : public Opponent {
  public:
-  Mordu() : Opponent(kMordu, kMorduHits) {}
+  Mordu() : Opponent(kCast, kMorduHits) {}
   void onCreate() override {
     Opponent::onCreate();
     frameSpeed = kStandFrameSpeed;
+  }
+
+ protected:
+  // Its entrance plays no animation of its own: it only turns to face the form.
+  void entranceState() override {
+    if (Fighter* t = target()) faceTowards(*t);
   }
 };
 
 }  // namespace
 
-SKY_OBJECT(Mordu, {.name = "objMordu", .index = kObjMordu, .sprite = a::smorduCharge,
-                   .mask = a::morduRight,
-                   .collides = {"objDakroDovQoru1", "objDakroDovQoru2", "objDakroDovSpecial1",
-                                "objDakroDovSpecial2", "objDakroDovBullet1", "objDakroDovBullet2",
-                                "objHitbox", "objPared"}});
+SKY_OBJECT(Mordu, {.name = "objMordu", .index = kObjMordu, .sprite = a::smorduCharge, .mask = a::morduRight});
 
 }  // namespace sky::stage03

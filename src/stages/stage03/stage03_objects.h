@@ -1,12 +1,10 @@
 #pragma once
-// Object indices of stage 3. The player form's index is the one the charge
-// particles read.
-#include "core/charge_particles.h"
+// Object indices of stage 3.
 #include "engine/object_type.h"
 
 namespace sky::stage03 {
 
-constexpr ObjectId kObjDakroDov = core::kObjDakroDov;  // the player form
+constexpr ObjectId kObjDakroDov = 3001;                // the player form
 constexpr ObjectId kObjMordu = 1302;                   // the opponent
 constexpr ObjectId kObjDakroDovBullet1 = 1303;         // energy blast flying right
 constexpr ObjectId kObjDakroDovBullet2 = 1304;         // energy blast flying left

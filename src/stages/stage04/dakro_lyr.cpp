@@ -2,64 +2,91 @@
 // 105, fighting objBrakka. A V press in a clash pushes as hard as a C press;
 // an opponent beam ends the form's special flying toward it as well as its
 // beam, and shows the heavy-hit sprite; a lethal energy blast arms the advert
-// timer; the exit key leaves once per press.
+// timer; the exit key leaves once per press. Its charge cloud is made by
+// stage 9's form too.
 #include "asset_names.h"
+#include "core/charge_particles.h"
+#include "core/hit_rules.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
-#include "dakro_lyr_sprites.h"
-#include "stage04_objects.h"
+#include "stage04_cast.h"
+#include "stages/stage09/stage09_objects.h"
 
 namespace sky::stage04 {
 
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
 constexpr int kEntranceState = 105;
-constexpr int kBrakkaWeek = 11;
 constexpr int kChargeSystem = 7;
 constexpr double kBeamPush = 12;
 constexpr int kHeavyHitSprite = 3;  // sDakroLyrDamage4
 
-const PlayerFormDef kDakroLyr = {
+constexpr PlayerFormDef kDakroLyr = {
     .self = kObjDakroLyr,
     .states = PlayerStates::sequence(kEntranceState),
-    .opponent = {.object = kObjBrakka,
-                 .defeatedState = kBrakkaWeek,
-                 .combo = {a::sBrakkaCombo1, a::sBrakkaCombo2, a::sBrakkaCombo3},
-                 .beam = {kObjBrakkaSpecial1, kObjBrakkaSpecial2}},
     .resultBanner = kObjEnd4,
     .blasts = {kObjDakroLyrBullet1, kObjDakroLyrBullet2},
     .specials = {kObjDakroLyrSpecial1, kObjDakroLyrSpecial2},
     .beams = {kObjDakroLyrQoru1, kObjDakroLyrQoru2},
     .chargeParticles = kObjParticulasDakroLyrCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = kDakroLyrSprites,
+    .sprites = {.idle = a::sDakroLyrIDLE,
+                .left = a::sDakroLyrLeft,
+                .right = a::sDakroLyrRight,
+                .up = a::sDakroLyrUp,
+                .down = a::sDakroLyrDown,
+                .guard = a::sDakroLyrDefend,
+                .charge = a::sDakroLyrCharge,
+                .ki = a::sDakroLyrKi1,
+                .attack = {a::sDakroLyrCombo1Attack1, a::sDakroLyrCombo1Attack2, a::sDakroLyrCombo1Attack3,
+                           a::sDakroLyrCombo1Attack4},
+                .kick = {a::sDakroLyrCombo2Attack1, a::sDakroLyrCombo2Attack2, a::sDakroLyrCombo2Attack3},
+                .damage = {a::sDakroLyrDamage1, a::sDakroLyrDamage2, a::sDakroLyrDamage3, a::sDakroLyrDamage4,
+                           a::sDakroLyrDamage5},
+                .specialHold1 = a::sDakroLyrSpecial1,
+                .specialHold2 = a::sDakroLyrSpecial2,
+                .specialFire = a::sDakroLyrSpecial3,
+                .beamHold1 = a::sDakroLyrSpecial7,
+                .beamHold2 = a::sDakroLyrSpecial8,
+                .beamFire = a::sDakroLyrSpecial9},
     .beamPush = kBeamPush,
 };
 
-const DamageTable kDakroLyrHits = playerFormHits(
-    {.form = kDakroLyr,
-     .opponentBlast = kObjBrakkaBullet,
-     .beamTrails = {kObjDakroLyrQoruAura1, kObjDakroLyrQoruAura2},
-     .beamHitSprite = kHeavyHitSprite,
-     .beamHitEndsSpecial = true,
-     .specialTrails = {kObjDakroLyrSpecialAura1, kObjDakroLyrSpecialAura2},
-     .lethalBlastArmsAdvert = true});
+namespace {
+
+// A lethal energy blast arms the advert timer.
+DamageTable dakroLyrHits() {
+  std::vector<HitRow> rows =
+      playerFormRows({.cast = kCast,
+                      .beamTrails = {kObjDakroLyrQoruAura1, kObjDakroLyrQoruAura2},
+                      .specialTrails = {kObjDakroLyrSpecialAura1, kObjDakroLyrSpecialAura2},
+                      .beamHitSprite = kHeavyHitSprite,
+                      .beamHitEnds = BeamHitEnds::SpecialAndBeam});
+  changeRows(rows, kBrakka.blast, [](HitRow& r) { r.after = armAdvertIfLethal; });
+  return DamageTable(std::move(rows));
+}
+
+const DamageTable kDakroLyrHits = dakroLyrHits();
 
 class DakroLyr : public PlayerForm {
  public:
-  DakroLyr() : PlayerForm(kDakroLyr, kDakroLyrHits) {}
+  DakroLyr() : PlayerForm(kCast, kDakroLyrHits) {}
 
  protected:
   bool exitsOnHold() const override { return false; }
 };
 
+// The cloud around objDakroLyr, or around stage 9's objDakroLyr2.
+const ChargeParticlesDef kCloud = {
+    .first = {kObjDakroLyr, kDakroLyr.states[PlayerState::Charge], kShortCloud},
+    .second = {stage09::kObjDakroLyr2, stage09::kDakroLyr2ChargeState, kShortCloud},
+    .system = kChargeSystem};
+
 }  // namespace
 
 SKY_OBJECT(DakroLyr, {.name = "objDakroLyr", .index = kObjDakroLyr, .sprite = a::sDakroLyrEntrance,
-                      .mask = a::sDakroLyrIDLE,
-                      .collides = {"objBrakkaSpecial1", "objBrakkaSpecial2", "objBrakkaBullet", "objHitbox2"}});
+                      .mask = a::sDakroLyrIDLE});
+SKY_CHARGE_CLOUD(kCloud, {.name = "objParticulasDakroLyrCarga", .index = kObjParticulasDakroLyrCarga});
 
 }  // namespace sky::stage04

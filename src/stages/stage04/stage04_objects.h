@@ -1,13 +1,11 @@
 #pragma once
-// Object indices of stage 4. The player form's index is the one the charge
-// particles read; its energy blasts are fired again by the forms of stages
-// 5, 9, 10 and 14.
-#include "core/charge_particles.h"
+// Object indices of stage 4. Its energy blasts are fired again by the forms
+// of stages 5, 9, 10 and 14.
 #include "engine/object_type.h"
 
 namespace sky::stage04 {
 
-constexpr ObjectId kObjDakroLyr = core::kObjDakroLyr;  // the player form
+constexpr ObjectId kObjDakroLyr = 4001;                // the player form
 constexpr ObjectId kObjBrakka = 4002;                  // the opponent
 constexpr ObjectId kObjDakroLyrBullet1 = 4003;         // energy blast flying right
 constexpr ObjectId kObjDakroLyrBullet2 = 4004;         // energy blast flying left
@@ -26,5 +24,6 @@ constexpr ObjectId kObjBrakkaAura1 = 4016;             // their trails
 constexpr ObjectId kObjBrakkaAura2 = 4017;
 constexpr ObjectId kObjStart4 = 4018;
 constexpr ObjectId kObjEnd4 = 4019;
+constexpr ObjectId kObjParticulasDakroLyrCarga = 23;  // the charge cloud of stages 4 and 9
 
 }  // namespace sky::stage04

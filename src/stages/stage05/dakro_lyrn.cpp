@@ -2,65 +2,85 @@
 // 135, fighting objSivo with stage 4's energy blasts. Its clash camera frames
 // the beams without the extra height, a V press in a clash pushes as hard as
 // a C press, and the opponent's blast leaves a hit animation instead of a
-// spark (a lethal one drops it straight into Dead).
+// spark (a lethal one drops it straight into Dead). Its charge cloud is made
+// by stage 10's form too.
 #include "asset_names.h"
+#include "core/charge_particles.h"
 #include "core/defined.h"
 #include "core/hit_rules.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
-#include "dakro_lyrn_sprites.h"
-#include "stage05_objects.h"
+#include "stage05_cast.h"
 #include "stages/stage04/stage04_objects.h"
+#include "stages/stage10/stage10_objects.h"
 
 namespace sky::stage05 {
 
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
 constexpr int kEntranceState = 135;
-constexpr int kSivoWeek = 11;
 constexpr int kChargeSystem = 8;
 constexpr double kClashHeight = 0;  // clash camera height: 1.5 x the gap, nothing added
 constexpr double kBeamPush = 12;
 constexpr int kBeamHitSprite = 3;  // DakroLyrnDamage4, as for a heavy hit
 
-const PlayerFormDef kDakroLyrn = {
+constexpr PlayerFormDef kDakroLyrn = {
     .self = kObjDakroLyrn,
     .states = PlayerStates::sequence(kEntranceState),
-    .opponent = {.object = kObjSivo,
-                 .defeatedState = kSivoWeek,
-                 .combo = {a::sSivoCombo1, a::sSivoCombo2, a::sSivoCombo3},
-                 .beam = {kObjSivoSpecial1, kObjSivoSpecial2}},
     .resultBanner = kObjEnd5,
     .blasts = {stage04::kObjDakroLyrBullet1, stage04::kObjDakroLyrBullet2},
     .specials = {kObjDakroLyrnSpecial1, kObjDakroLyrnSpecial2},
     .beams = {kObjDakroLyrnSpecial3, kObjDakroLyrnSpecial4},
     .chargeParticles = kObjParticulasDakroLyrnCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = kDakroLyrnSprites,
+    .sprites = {.idle = a::DakroLyrnIdle,
+                .left = a::DakroLyrnLeft,
+                .right = a::DakroLyrnRight,
+                .up = a::DakroLyrnUp,
+                .down = a::DakroLyrnDown,
+                .guard = a::DakroLyrnGuard,
+                .charge = a::DakroLyrnCharge,
+                .ki = a::DakroLyrnKi,
+                .attack = {a::DakroLyrnCombo1Attack1, a::DakroLyrnCombo1Attack2, a::DakroLyrnCombo1Attack3,
+                           a::DakroLyrnCombo1Attack4},
+                .kick = {a::DakroLyrnCombo2Attack1, a::DakroLyrnCombo2Attack2, a::DakroLyrnCombo2Attack3},
+                .damage = {a::DakroLyrnDamage1, a::DakroLyrnDamage2, a::DakroLyrnDamage3, a::DakroLyrnDamage4,
+                           a::DakroLyrnDamage5},
+                .specialHold1 = a::DakroLyrnSpecial1,
+                .specialHold2 = a::DakroLyrnSpecial2,
+                .specialFire = a::DakroLyrnSpecial3,
+                .beamHold1 = a::DakroLyrnSpecial7,
+                .beamHold2 = a::DakroLyrnSpecial8,
+                .beamFire = a::DakroLyrnSpecial9},
     .camera = {.clashHeight = kClashHeight},
     .beamPush = kBeamPush,
 };
 
+namespace {
+
 // A beam hit ends the form's special and beam flying toward the beam that
 // struck, with the special's trail (its beams leave none).
-const DamageTable kDakroLyrnHits = playerFormHits(
-    {.form = kDakroLyrn,
-     .opponentBlast = kObjSivvoBullet,
-     .beamHitSprite = kBeamHitSprite,
-     .lethalBlastKills = true,
-     .beamHitEndsSpecial = true,
-     .specialTrails = {kObjDakroLyrnSpecialAura1, kObjDakroLyrnSpecialAura2},
-     .blastMark = markHit<kObjSivoDamage>});
+const DamageTable kDakroLyrnHits =
+    playerFormHits({.cast = kCast,
+                    .specialTrails = {kObjDakroLyrnSpecialAura1, kObjDakroLyrnSpecialAura2},
+                    .beamHitSprite = kBeamHitSprite,
+                    .lethalBlast = LethalBlast::FellsAtOnce,
+                    .beamHitEnds = BeamHitEnds::SpecialAndBeam,
+                    .blastMark = markHit<kObjSivoDamage>});
 
-using DakroLyrn = Defined<PlayerForm, kDakroLyrn, kDakroLyrnHits>;
+using DakroLyrn = Defined<PlayerForm, kCast, kDakroLyrnHits>;
+
+// The cloud around objDakroLyrn, or around stage 10's objDakroLyrn2.
+const ChargeParticlesDef kCloud = {
+    .first = {kObjDakroLyrn, kDakroLyrn.states[PlayerState::Charge], kShortCloud},
+    .second = {stage10::kObjDakroLyrn2, stage10::kDakroLyrn2ChargeState, kShortCloud},
+    .system = kChargeSystem};
 
 }  // namespace
 
 SKY_OBJECT(DakroLyrn, {.name = "objDakroLyrn", .index = kObjDakroLyrn, .sprite = a::DakroLyrnEntrance,
-                       .mask = a::DakroLyrnIdle,
-                       .collides = {"objSivoSpecial1", "objSivoSpecial2", "objSivvoBullet", "objHitbox2"}});
+                       .mask = a::DakroLyrnIdle});
+SKY_CHARGE_CLOUD(kCloud, {.name = "objParticulasDakroLyrnCarga", .index = kObjParticulasDakroLyrnCarga});
 
 }  // namespace sky::stage05

@@ -7,71 +7,51 @@
 #include "core/defined.h"
 #include "core/opponent.h"
 #include "core/pattern_hits.h"
-#include "dakro_lyrn_sprites.h"
-#include "stage05_objects.h"
-#include "stages/stage04/stage04_objects.h"
+#include "stage05_cast.h"
 
 namespace sky::stage05 {
 
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
-constexpr OpponentStates kSivoStates = {};
 constexpr double kChaseSpeed = 15;
 constexpr double kKnockbackProbe = 5;
 constexpr double kBeamY = -2;
 constexpr double kBlastDamage = 1;
-constexpr int kNoEntranceJump = -1;
 
-constexpr OpponentSprites kSivoSprites = {
-    .right = a::sSivoMove,
-    .combo = {a::sSivoCombo1, a::sSivoCombo2, a::sSivoCombo3, a::sSivoCombo4},
-    .damage = {a::sSivoDamage1, a::SivoDamage2, a::SivoDamage3, a::SivoDamage3, a::SivoDamage4},
-    .ki = a::SivoKi1,
-    .charge = a::sSivoCharge,
-    .special = a::sSivoSpecial1,
-    .special1 = a::SivoSpecial6,
-    .fire = a::SivoSpecial2,
-    .teleport = a::sSivoTeleport,
-};
-
-const OpponentDef kSivo = {
+constexpr OpponentDef kSivo = {
     .self = kObjSivo,
-    .player = {.object = kObjDakroLyrn,
-               .specials = {kObjDakroLyrnSpecial1, kObjDakroLyrnSpecial2},
-               .beams = {kObjDakroLyrnSpecial3, kObjDakroLyrnSpecial4}},
-    .states = kSivoStates,
-    .sprites = kSivoSprites,
+    .sprites = {.right = a::sSivoMove,
+                .combo = {a::sSivoCombo1, a::sSivoCombo2, a::sSivoCombo3, a::sSivoCombo4},
+                .damage = {a::sSivoDamage1, a::SivoDamage2, a::SivoDamage3, a::SivoDamage3, a::SivoDamage4},
+                .ki = a::SivoKi1,
+                .charge = a::sSivoCharge,
+                .special = a::sSivoSpecial1,
+                .special1 = a::SivoSpecial6,
+                .fire = a::SivoSpecial2,
+                .teleport = a::sSivoTeleport},
     .blast = kObjSivvoBullet,
     .beam = {kObjSivoSpecial1, kObjSivoSpecial2},
-    .blows = patternBlows(kDakroLyrnSprites, kSivoSprites, kSivoStates),
-    .entranceLoopFrame = kNoEntranceJump,
-    .entranceHolds = true,
+    .entrance = Entrance::holds(),
     .chaseSpeed = kChaseSpeed,
     .homingSpeed = kChaseSpeed,
     .beamY = kBeamY,
     .knockbackProbe = kKnockbackProbe,
-    .stunArmsAdvert = 0,
-    .stunFalls = false,
-    .teleportAnimates = false,
+    .lethalStun = LethalStun::Waits,
+    .teleportPace = TeleportPace::KeepsFrameSpeed,
 };
 
-const DamageTable kSivoHits = opponentHits(
-    {.opponent = kSivo,
-     .playerBlasts = {stage04::kObjDakroLyrBullet1, stage04::kObjDakroLyrBullet2},
-     .beamTrails = {kObjSivoAura1, kObjSivoAura2},
-     .blastDamage = kBlastDamage,
-     .leftBlastSprite = a::SivoDamage4});
+namespace {
 
-using Sivo = Defined<Opponent, kSivo, kSivoHits>;
+const DamageTable kSivoHits = opponentHits({.cast = kCast,
+                                            .beamTrails = {kObjSivoAura1, kObjSivoAura2},
+                                            .blastDamage = kBlastDamage,
+                                            .leftBlastSprite = a::SivoDamage4});
+
+using Sivo = Defined<Opponent, kCast, kSivoHits>;
 
 }  // namespace
 
-SKY_OBJECT(Sivo, {.name = "objSivo", .index = kObjSivo, .sprite = a::sSivoEntrance, .mask = a::sSivoMove,
-                  .collides = {"objDakroLyrnSpecial1", "objDakroLyrnSpecial2", "objDakroLyrnSpecial3",
-                               "objDakroLyrnSpecial4", "objDakroLyrBullet1", "objDakroLyrBullet2",
-                               "objHitbox", "objPared"}});
+SKY_OBJECT(Sivo, {.name = "objSivo", .index = kObjSivo, .sprite = a::sSivoEntrance, .mask = a::sSivoMove});
 
 }  // namespace sky::stage05

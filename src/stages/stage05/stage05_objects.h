@@ -1,12 +1,10 @@
 #pragma once
-// Object indices of stage 5. The player form's index is the one the charge
-// particles read.
-#include "core/charge_particles.h"
+// Object indices of stage 5.
 #include "engine/object_type.h"
 
 namespace sky::stage05 {
 
-constexpr ObjectId kObjDakroLyrn = core::kObjDakroLyrn;  // the player form
+constexpr ObjectId kObjDakroLyrn = 5001;                 // the player form
 constexpr ObjectId kObjSivo = 5002;                      // the opponent
 constexpr ObjectId kObjDakroLyrnSpecial1 = 5003;         // the special pair: right, left
 constexpr ObjectId kObjDakroLyrnSpecial2 = 5004;
@@ -22,5 +20,6 @@ constexpr ObjectId kObjSivoAura2 = 5013;
 constexpr ObjectId kObjSivoDamage = 5014;  // where the opponent's blast strikes the form
 constexpr ObjectId kObjStart5 = 5015;
 constexpr ObjectId kObjEnd5 = 5016;
+constexpr ObjectId kObjParticulasDakroLyrnCarga = 24;  // the charge cloud of stages 5 and 10
 
 }  // namespace sky::stage05

@@ -1,65 +1,83 @@
 // Stage 6's player form, objZorvannLyr: the first stage's form numbered from
 // 164, fighting objQuellar, with a harder beam push in a clash, a clash
-// camera without the extra height, its own charge cloud, a beam hit that
-// shows its heavy-hit sprite and may show the result banner from either
-// beam, a lethal energy blast that drops it into Dead at once, and a fall
-// that keeps its sideways speed.
+// camera without the extra height, its own charge cloud (which stage 13's
+// form makes too), a beam hit that shows its heavy-hit sprite and may show
+// the result banner from either beam, a lethal energy blast that drops it
+// into Dead at once, and a fall that keeps its sideways speed.
 #include "asset_names.h"
+#include "core/charge_particles.h"
 #include "core/defined.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
-#include "stage06_objects.h"
+#include "stage06_cast.h"
 #include "stages/stage03/stage03_objects.h"
-#include "zorvann_sprites.h"
+#include "stages/stage13/stage13_objects.h"
 
 namespace sky::stage06 {
 
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
 constexpr int kEntranceState = 164;
-constexpr int kQuellarWeek = 11;
 constexpr double kClashHeight = 0;  // clash camera height: 1.5 x the gap, nothing added
 constexpr double kBeamPush = 12;
 constexpr int kChargeSystem = 12;
 constexpr int kHeavyHitSprite = 3;  // ZorvannDamage4 on a beam hit
 
-const PlayerFormDef kZorvannLyr = {
+constexpr PlayerFormDef kZorvannLyr = {
     .self = kObjZorvannLyr,
     .states = PlayerStates::sequence(kEntranceState),
-    .opponent = {.object = kObjQuellar,
-                 .defeatedState = kQuellarWeek,
-                 .combo = {a::sQuellarCombo1, a::sQuellarCombo2, a::sQuellarCombo3},
-                 .beam = {kObjQuellarSpecial1, kObjQuellarSpecial2}},
     .resultBanner = kObjEnd6,
     .blasts = {stage03::kObjDakroDovBullet1, stage03::kObjDakroDovBullet2},
     .specials = {kObjZorvannSpecial1, kObjZorvannSpecial2},
     .beams = {kObjZorvannSpecial3, kObjZorvannSpecial4},
     .chargeParticles = kObjParticulasZorvannLyrCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = kZorvannSprites,
+    .sprites = {.idle = a::ZorvannIDLE,
+                .left = a::ZorvannLeft,
+                .right = a::ZorvannRight,
+                .up = a::ZorvannUp,
+                .down = a::ZorvannDown,
+                .guard = a::ZorvannGuard,
+                .charge = a::ZorvannCharge,
+                .ki = a::ZorvannKi1,
+                .attack = {a::ZorvannCombo1Ataque1, a::ZorvannCombo1Ataque2, a::ZorvannCombo1Ataque3,
+                           a::ZorvannCombo1Ataque4},
+                .kick = {a::ZorvannCombo2Ataque1, a::ZorvannCombo2Ataque2, a::ZorvannCombo2Ataque3},
+                .damage = {a::ZorvannDamage1, a::ZorvannDamage2, a::ZorvannDamage3, a::ZorvannDamage4,
+                           a::ZorvannDamage5},
+                .specialHold1 = a::ZorvannSpecial7,
+                .specialHold2 = a::ZorvannSpecial7,  // the special timer shows the same pose again
+                .specialFire = a::ZorvannSpecial8,
+                .beamHold1 = a::ZorvannSpecial1,
+                .beamHold2 = a::ZorvannSpecial2,
+                .beamFire = a::ZorvannSpecial3},
     .camera = {.clashHeight = kClashHeight},
     .beamPush = kBeamPush,
-    .deadStopsSideways = false,
+    .deadFall = DeadFall::KeepsSideways,
 };
 
-const DamageTable kZorvannLyrHits = playerFormHits(
-    {.form = kZorvannLyr,
-     .opponentBlast = kObjQuellarBullet,
-     .beamTrails = {kObjZorvannSpecialAura3, kObjZorvannSpecialAura4},
-     .beamHitSprite = kHeavyHitSprite,
-     .leftBeamBanner = true,
-     .lethalBlastKills = true});
+namespace {
 
-using ZorvannLyr = Defined<PlayerForm, kZorvannLyr, kZorvannLyrHits>;
+const DamageTable kZorvannLyrHits =
+    playerFormHits({.cast = kCast,
+                    .beamTrails = {kObjZorvannSpecialAura3, kObjZorvannSpecialAura4},
+                    .beamHitSprite = kHeavyHitSprite,
+                    .bannerBeams = BannerBeams::Either,
+                    .lethalBlast = LethalBlast::FellsAtOnce});
+
+using ZorvannLyr = Defined<PlayerForm, kCast, kZorvannLyrHits>;
+
+// The cloud around objZorvannLyr, or around stage 13's objZorvannLyr2.
+const ChargeParticlesDef kCloud = {
+    .first = {kObjZorvannLyr, kZorvannLyr.states[PlayerState::Charge], kTallestCloud},
+    .second = {stage13::kObjZorvannLyr2, stage13::kZorvannLyr2ChargeState, kShortCloud},
+    .system = kChargeSystem};
 
 }  // namespace
 
 SKY_OBJECT(ZorvannLyr, {.name = "objZorvannLyr", .index = kObjZorvannLyr, .sprite = a::ZorvannEntrance,
-                        .mask = a::ZorvannIDLE,
-                        .collides = {"objQuellarSpecial1", "objQuellarSpecial2", "objQuellarBullet",
-                                     "objHitbox2"}});
+                        .mask = a::ZorvannIDLE});
+SKY_CHARGE_CLOUD(kCloud, {.name = "objParticulasZorvannLyrCarga", .index = kObjParticulasZorvannLyrCarga});
 
 }  // namespace sky::stage06

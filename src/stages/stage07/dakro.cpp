@@ -8,72 +8,57 @@
 #include "core/defined.h"
 #include "core/opponent.h"
 #include "core/pattern_hits.h"
-#include "orvi_sprites.h"
-#include "stage07_objects.h"
+#include "stage07_cast.h"
 #include "stages/stage01/stage01_objects.h"
-#include "stages/stage03/stage03_objects.h"
 
 namespace sky::stage07 {
 
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
 constexpr int kNoIdleState = -1;
-constexpr OpponentStates kDakroStates = {.idle = kNoIdleState};
 constexpr int kEntranceLoopFrame = 12;
 constexpr double kChaseSpeed = 15, kHomingSpeed = 15;
 constexpr double kKnockbackProbe = 15;
 constexpr double kBlastDamage = 1;
 constexpr double kRightSpecialDamage = 13, kLeftSpecialDamage = 20;
 
-constexpr OpponentSprites kDakroSprites = {
-    .right = a::DakroLyrnRight,
-    .combo = {a::sDakroCombo1, a::sDakroCombo2, a::sDakroCombo3, a::sDakroCombo4},
-    .damage = {a::DakroLyrnDamage1, a::DakroLyrnDamage2, a::DakroLyrnDamage3, a::DakroLyrnDamage3,
-               a::DakroLyrnDamage5},
-    .ki = a::DakroLyrnKi,
-    .charge = a::DakroLyrnCharge,
-    .special = a::DakroLyrnSpecial1,
-    .special1 = a::DakroLyrnSpecial2,
-    .fire = a::DakroLyrnSpecial3,
-    .teleport = nullptr,
-};
-
-const OpponentDef kDakro = {
+constexpr OpponentDef kDakro = {
     .self = kObjDakro,
-    .player = {.object = kObjOrvi,
-               .specials = {kObjOrviSpecial1, kObjOrviSpecial2},
-               .beams = {kObjOrviSpecial3, kObjOrviSpecial4}},
-    .states = kDakroStates,
-    .sprites = kDakroSprites,
+    .states = {.idle = kNoIdleState},
+    .sprites = {.right = a::DakroLyrnRight,
+                .combo = {a::sDakroCombo1, a::sDakroCombo2, a::sDakroCombo3, a::sDakroCombo4},
+                .damage = {a::DakroLyrnDamage1, a::DakroLyrnDamage2, a::DakroLyrnDamage3, a::DakroLyrnDamage3,
+                           a::DakroLyrnDamage5},
+                .ki = a::DakroLyrnKi,
+                .charge = a::DakroLyrnCharge,
+                .special = a::DakroLyrnSpecial1,
+                .special1 = a::DakroLyrnSpecial2,
+                .fire = a::DakroLyrnSpecial3,
+                .teleport = nullptr},
     .blast = stage01::kObjBullet2,
     .beam = {kObjDakroSpecial1, kObjDakroSpecial2},
-    .blows = patternBlows(kOrviSprites, kDakroSprites, kDakroStates),
-    .entranceLoopFrame = kEntranceLoopFrame,
-    .clampBeforeScript = true,
+    .entrance = Entrance::loopsBackTo(kEntranceLoopFrame),
+    .clamp = ArenaClamp::BeforeScript,
     .chaseSpeed = kChaseSpeed,
     .homingSpeed = kHomingSpeed,
     .knockbackProbe = kKnockbackProbe,
-    .stunArmsAdvert = 0,
+    .lethalStun = LethalStun::Falls,
 };
 
-const DamageTable kDakroHits = opponentHits(
-    {.opponent = kDakro,
-     .playerBlasts = {stage03::kObjDakroDovBullet1, stage03::kObjDakroDovBullet2},
-     .beamTrails = {kObjDakroSpecialAura1, kObjDakroSpecialAura2},
-     .specialDamage = kRightSpecialDamage,
-     .blastDamage = kBlastDamage,
-     .leftSpecialDamage = kLeftSpecialDamage});
+namespace {
 
-using Dakro = Defined<Opponent, kDakro, kDakroHits>;
+const DamageTable kDakroHits = opponentHits({.cast = kCast,
+                                             .beamTrails = {kObjDakroSpecialAura1, kObjDakroSpecialAura2},
+                                             .specialDamage = kRightSpecialDamage,
+                                             .blastDamage = kBlastDamage,
+                                             .leftSpecialDamage = kLeftSpecialDamage});
+
+using Dakro = Defined<Opponent, kCast, kDakroHits>;
 
 }  // namespace
 
 SKY_OBJECT(Dakro, {.name = "objDakro", .index = kObjDakro, .sprite = a::sDakroEntrance,
-                   .mask = a::DakroLyrnRight,
-                   .collides = {"objOrviSpecial1", "objOrviSpecial2", "objOrviSpecial3", "objOrviSpecial4",
-                                "objDakroDovBullet1", "objDakroDovBullet2", "objHitbox", "objPared"}});
+                   .mask = a::DakroLyrnRight});
 
 }  // namespace sky::stage07

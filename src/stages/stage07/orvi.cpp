@@ -9,9 +9,7 @@
 #include "core/defined.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
-#include "orvi_sprites.h"
-#include "stage07_objects.h"
-#include "stages/stage01/stage01_objects.h"
+#include "stage07_cast.h"
 #include "stages/stage03/stage03_objects.h"
 
 namespace sky::stage07 {
@@ -19,53 +17,62 @@ namespace sky::stage07 {
 using namespace core;
 namespace a = sky::asset;
 
-namespace {
-
 constexpr int kEntranceState = 193;
-constexpr int kDakroWeek = 11;
 constexpr double kClashHeight = 0;  // clash camera height: 1.5 x the gap, nothing added
 constexpr double kBeamPush = 12;
 constexpr double kBeamY = -2;
 constexpr FirePoint kSpecialPoint{.rightX = 20, .leftX = -20, .y = -3};  // ahead of the form
 constexpr int kBeamHitSprite = 3;  // OrviDamage4, the heavy-hit sprite
 
-const PlayerFormDef kOrvi = {
+constexpr PlayerFormDef kOrvi = {
     .self = kObjOrvi,
     .states = PlayerStates::sequence(kEntranceState),
-    .opponent = {.object = kObjDakro,
-                 .defeatedState = kDakroWeek,
-                 .combo = {a::sDakroCombo1, a::sDakroCombo2, a::sDakroCombo3},
-                 .beam = {kObjDakroSpecial1, kObjDakroSpecial2}},
     .resultBanner = kObjEnd7,
     .blasts = {stage03::kObjDakroDovBullet1, stage03::kObjDakroDovBullet2},
     .specials = {kObjOrviSpecial1, kObjOrviSpecial2},
     .beams = {kObjOrviSpecial3, kObjOrviSpecial4},
     .chargeParticles = kNoObject,
-    .sprites = kOrviSprites,
+    .sprites = {.idle = a::OrviIDLE,
+                .left = a::OrviLeft,
+                .right = a::OrviRight,
+                .up = a::OrviUp,
+                .down = a::OrviDown,
+                .guard = a::OrviGuard,
+                .charge = a::OrviCharge,
+                .ki = a::OrviKi,
+                .attack = {a::OrviCombo1Attack1, a::OrviCombo1Attack2, a::OrviCombo1Attack3,
+                           a::OrviCombo1Attack4},
+                .kick = {a::OrviCombo2Attack1, a::OrviCombo2Attack2, a::OrviCombo2Attack3},
+                .damage = {a::OrviDamage1, a::OrviDamage2, a::OrviDamage3, a::OrviDamage4, a::OrviDamage5},
+                .specialHold1 = a::OrviSpecial1,
+                .specialHold2 = a::OrviSpecial2,
+                .specialFire = a::OrviSpecial3,
+                .beamHold1 = a::OrviSpecial7,
+                .beamHold2 = a::OrviSpecial8,
+                .beamFire = a::OrviSpecial9},
     .camera = {.clashHeight = kClashHeight},
     .projectileY = kBeamY,
     .specialFrom = kSpecialPoint,
     .beamPush = kBeamPush,
-    .deadStopsSideways = false,
+    .deadFall = DeadFall::KeepsSideways,
 };
+
+namespace {
 
 // Both opponent beams end the fight at once on a lethal hit and take the
 // form's special and beam flying toward them, trails and all.
-const DamageTable kOrviHits = playerFormHits(
-    {.form = kOrvi,
-     .opponentBlast = stage01::kObjBullet2,
-     .beamTrails = {kObjOrviSpecialAura3, kObjOrviSpecialAura4},
-     .beamHitSprite = kBeamHitSprite,
-     .leftBeamBanner = true,
-     .lethalBlastKills = true,
-     .beamHitEndsSpecial = true,
-     .specialTrails = {kObjOrviSpecialAura1, kObjOrviSpecialAura2}});
+const DamageTable kOrviHits = playerFormHits({.cast = kCast,
+                                              .beamTrails = {kObjOrviSpecialAura3, kObjOrviSpecialAura4},
+                                              .specialTrails = {kObjOrviSpecialAura1, kObjOrviSpecialAura2},
+                                              .beamHitSprite = kBeamHitSprite,
+                                              .bannerBeams = BannerBeams::Either,
+                                              .lethalBlast = LethalBlast::FellsAtOnce,
+                                              .beamHitEnds = BeamHitEnds::SpecialAndBeam});
 
-using Orvi = Defined<PlayerForm, kOrvi, kOrviHits>;
+using Orvi = Defined<PlayerForm, kCast, kOrviHits>;
 
 }  // namespace
 
-SKY_OBJECT(Orvi, {.name = "objOrvi", .index = kObjOrvi, .sprite = a::OrviEntrance, .mask = a::OrviIDLE,
-                  .collides = {"objDakroSpecial1", "objDakroSpecial2", "objBullet2", "objHitbox2"}});
+SKY_OBJECT(Orvi, {.name = "objOrvi", .index = kObjOrvi, .sprite = a::OrviEntrance, .mask = a::OrviIDLE});
 
 }  // namespace sky::stage07

@@ -1,13 +1,11 @@
 // Stage 8's player form, objImrel2: stage 2's form against objValdric, with
-// its own state indices, a charge cloud made whenever none exists, a Dead
-// state that keeps its sideways speed, and every lethal hit ending the fight
-// through the result banner (never the advert timer).
+// its own state indices, stage 2's charge cloud made whenever none exists, a
+// Dead state that keeps its sideways speed, and every lethal hit ending the
+// fight through the result banner (never the advert timer).
 #include "asset_names.h"
-#include "core/charge_particles.h"
-#include "core/defined.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
-#include "stage08_objects.h"
+#include "stage08_cast.h"
 #include "stages/stage02/imrel_lyr_look.h"
 #include "stages/stage02/stage02_objects.h"
 
@@ -17,52 +15,41 @@ using namespace core;
 using namespace stage02;
 namespace a = sky::asset;
 
-namespace {
-
 constexpr int kEntrance = 222;  // its state indices run from here in script order
-constexpr int kChargeSystem = 6;
 constexpr double kCloudAtFormY = 0;
 constexpr int kBeamHitSprite = 3;  // imrelLyrDamage4, as stage 2
 
-const PlayerFormDef kImrel2 = {
-    .self = kObjImrel2,
-    .states = PlayerStates::sequence(kEntrance),
-    .opponent = {.object = kObjValdric,
-                 .defeatedState = 11,
-                 .combo = {a::sValdricCombo1, a::sValdricCombo2, a::sValdricCombo3},
-                 .beam = {kObjValdricSpecial1, kObjValdricSpecial2}},
-    .resultBanner = kObjEnd8,
-    .blasts = {kObjImrelBullet1, kObjImrelBullet2},
-    .specials = {kObjBang, kObjBang2},
-    .beams = {kObjImrelGun1, kObjImrelGun2},
-    .chargeParticles = kObjParticulasImrelCarga,
-    .chargeSystem = kChargeSystem,
-    .chargeCloudPerObject = true,
-    .sprites = kImrelLyrSprites,
-    .sounds = kImrelLyrSounds,
-    .beamPush = kImrelLyrBeamPush,
-    .chargeParticleY = kCloudAtFormY,
-    .entranceLoopFrame = kImrelLyrEntranceLoopFrame,
-    .specialFlightNeedsSpecial = true,
-    .deadStopsSideways = false,
-};
+constexpr PlayerFormDef kImrel2 = [] {
+  PlayerFormDef form = imrelLyrForm(kObjImrel2, kEntrance, kObjEnd8);
+  form.chargeParticleY = kCloudAtFormY;
+  form.deadFall = DeadFall::KeepsSideways;
+  return form;
+}();
+
+namespace {
 
 // Either opponent beam shows the result banner on a lethal hit and still
 // ends in Damage1; a lethal blast puts the form in Dead at once.
-const DamageTable kImrel2Hits = playerFormHits({.form = kImrel2,
-                                                .opponentBlast = kObjVeskBullet,
+const DamageTable kImrel2Hits = playerFormHits({.cast = kCast,
                                                 .beamTrails = {kObjImrelAura1, kObjImrelAura2},
                                                 .beamHitSprite = kBeamHitSprite,
-                                                .leftBeamBanner = true,
-                                                .lethalBlastKills = true,
-                                                .beamHitEndsSpecial = true});
+                                                .bannerBeams = BannerBeams::Either,
+                                                .lethalBlast = LethalBlast::FellsAtOnce,
+                                                .beamHitEnds = BeamHitEnds::SpecialAndBeam});
 
-using Imrel2 = Defined<PlayerForm, kImrel2, kImrel2Hits>;
+class Imrel2 : public PlayerForm {
+ public:
+  Imrel2() : PlayerForm(kCast, kImrel2Hits) {}
+
+ protected:
+  // A cloud is made while no instance of the cloud object exists, whatever
+  // particle systems run.
+  bool chargeCloudRunning() const override { return world().exists(def().chargeParticles); }
+};
 
 }  // namespace
 
 SKY_OBJECT(Imrel2, {.name = "objImrel2", .index = kObjImrel2, .sprite = a::imrelLyrEntrance,
-                    .mask = a::imrelLyrIDLE,
-                    .collides = {"objValdricSpecial1", "objValdricSpecial2", "objVeskBullet", "objHitbox2"}});
+                    .mask = a::imrelLyrIDLE});
 
 }  // namespace sky::stage08

@@ -1,12 +1,12 @@
 #pragma once
-// Object indices of stage 9 that earlier stages' objects already name. The
-// player form's index is the one the charge particles read.
-#include "core/charge_particles.h"
+// Object indices and numbers of stage 9 that earlier stages' objects already
+// use.
 #include "engine/object_type.h"
 
 namespace sky::stage09 {
 
-constexpr ObjectId kObjDakroLyr2 = core::kObjDakroLyr2;  // the player form
+constexpr ObjectId kObjDakroLyr2 = 197;                  // the player form
+constexpr int kDakroLyr2ChargeState = 253;               // its Charge index (stage 4's cloud reads it)
 constexpr ObjectId kObjYaska = 1901;                     // the opponent
 constexpr ObjectId kObjYaskaSpecial1 = 1902;             // the opponent's beam flying right
 constexpr ObjectId kObjYaskaSpecial2 = 1903;             // the opponent's beam flying left

@@ -1,0 +1,17 @@
+#include "entrance.h"
+
+#include "engine/compare.h"
+
+namespace sky::core {
+
+void playEntrance(Instance& f, const Entrance& e) {
+  f.frameSpeed = kEntranceFrameSpeed;
+  if (!ge(f.frame, f.frameCount() - 1)) return;
+  switch (e.end) {
+    case EntranceEnd::Holds: f.frameSpeed = 0; break;
+    case EntranceEnd::LoopsBack: f.frame = e.loopFrame; break;
+    case EntranceEnd::Repeats: break;
+  }
+}
+
+}  // namespace sky::core
