@@ -10,10 +10,17 @@
 
 namespace sky::core {
 
+// What the creation code does with the sound still playing as the room starts.
+enum class EntrySound {
+  KeepsPlaying,
+  StopsAllFirst,  // it stops all sound before the music loops
+};
+
 struct ArenaRoomEntry {
   int card;           // the stage card that starts the room
   const char* room;
   const char* music;  // nullptr: no creation code
+  EntrySound sound = EntrySound::KeepsPlaying;
 };
 
 extern const std::array<ArenaRoomEntry, 17> kArenaRooms;
@@ -21,8 +28,9 @@ extern const std::array<ArenaRoomEntry, 17> kArenaRooms;
 // The table's row for a room, nullptr for a room not in it.
 const ArenaRoomEntry* arenaRoomEntry(const std::string& room);
 
-// The creation code of a room of the table: sizes the HUD layer to the
-// fight camera and loops the music. Empty for a room without music.
+// The creation code of a room of the table: stops all sound where its row
+// says so, sizes the HUD layer to the fight camera and loops the music.
+// Empty for a room without music.
 std::function<void(World&)> arenaCreationCode(const std::string& room);
 
 }  // namespace sky::core

@@ -14,7 +14,6 @@ using namespace opponent_timer;
 namespace {
 constexpr double kComboFrameSpeed = 1.0 / 3;
 constexpr double kKiFrameSpeed = 1.0 / 15;
-constexpr double kChargeFrameSpeed = 0.2;
 constexpr double kBeamFrameSpeed = 1.0 / 6;
 constexpr double kTeleportFrameSpeed = 4.0 / 15;
 constexpr int kBlows = 4;
@@ -183,7 +182,7 @@ void Opponent::chargeState() {
   World& w = world();
   show(def_.sprites.charge);
   maxPower += 1;
-  frameSpeed = kChargeFrameSpeed;
+  frameSpeed = def_.chargeFrameSpeed;
   hspeed = vspeed = 0;
   playIfSilent(w, snd(def_.sounds.aura));
   double d = gapToTarget();

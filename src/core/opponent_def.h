@@ -26,6 +26,7 @@ struct OpponentSprites {
   const char* special1;  // beam charge, high
   const char* fire;      // beam fire: its beam lives while it shows this
   const char* teleport;  // nullptr: the teleport keeps the sprite it has
+  const char* heavyBlow = nullptr;  // hurt by the form's fourth punch and third kick; nullptr: unchanged
 };
 
 // Every opponent so far uses the same sounds.
@@ -76,6 +77,7 @@ struct OpponentDef {
   double blastX = -10, blastLeftX = -10, blastY = -5;
   double volleyTimer = 1.4;
   double chargeTo = 100, chargeTeleport = 1500, chargeBreak = 200;
+  double chargeFrameSpeed = 0.2;
   double beamRate = 2, beamLowSprite = 30, beamFull = 100, beamFire = 80;
   double beamSpeed = 35, beamRightX = -10, beamLeftX = 10, beamY = 0;
   double clashCreep = 1;

@@ -59,7 +59,7 @@ HitRow formBlastHit(const PlayerHitsDef& d, bool guarded) {
   const PlayerFormDef& f = d.cast.form;
   return HitRow{.touched = d.cast.opponent.blast, .when = guarded ? guarding : notGuarding, .before = d.blastMark,
                 .health = guarded ? -d.guardedBlastDamage : -d.blastDamage,
-                .sprite = guarded ? nullptr : f.sprites.damage[3], .pushAway = kBlastPush,
+                .sprite = guarded ? nullptr : f.sprites.damage[d.blastHitSprite], .pushAway = kBlastPush,
                 .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
                 .explosion = d.blastMark ? Burst{} : kSpark, .plays = kiExplosion(d),
                 .destroys = Destroys::That,
@@ -142,8 +142,8 @@ std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentSprit
           {form.attack[1], own.damage[1], s.damage1, kBlowStun},
           {form.kick[1], own.damage[1], s.damage1, kBlowStun},
           {form.attack[2], own.damage[2], s.damage1, kBlowStun},
-          {form.attack[3], nullptr, s.damage1, kBlowStun},
-          {form.kick[2], nullptr, s.damage, kThrowStun},
+          {form.attack[3], own.heavyBlow, s.damage1, kBlowStun},
+          {form.kick[2], own.heavyBlow, s.damage, kThrowStun},
           {nullptr, nullptr, s.damage1, kBlowStun}};
 }
 

@@ -31,6 +31,7 @@ struct PlayerHitsDef {
   ObjectPair specialTrails;  // the trails of its own specials, ended with them
   double beamDamage = 20, blastDamage = 1, guardedBlastDamage = 0.3, blowDamage = 0.5;
   int beamHitSprite = 4;     // the damage sprite a beam hit shows: the defeat sprite
+  int blastHitSprite = 3;    // the damage sprite an unguarded blast hit shows: the heavy-hit sprite
   BannerBeams bannerBeams = BannerBeams::FlyingRight;
   LethalBlast lethalBlast = LethalBlast::Explodes;
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
@@ -61,8 +62,9 @@ inline DamageTable opponentHits(const OpponentHitsDef& def) { return DamageTable
 
 // The opponent's blow table: the form's first two punches and kicks and its
 // third punch stun it with its first three damage sprites, the fourth punch
-// and any other blow stun it with its sprite unchanged, the third kick
-// throws it back.
+// and any other blow stun it, the third kick throws it back; the fourth punch
+// and the third kick show its heavy-blow sprite (where it has one), any other
+// blow leaves its sprite unchanged.
 std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentSprites& own,
                                   const OpponentStates& states);
 

@@ -67,7 +67,9 @@ class PlayerForm : public Fighter {
   virtual void deadState();
 
   // Building blocks of the scripts.
-  virtual void movement();          // the held A, D, W, S and J of Normal
+  virtual void standIdle();         // Normal with no flag set: still, in the idle pose
+  virtual void movement();          // the held A, D, W and S of Normal
+  virtual void guardKey();          // the held J of Normal
   virtual bool startingPresses();   // H, F, G and X from Normal; true once one has changed the state
   virtual void specialKeys();       // the C and V keys
   virtual void fireBlast(bool right);
@@ -98,6 +100,8 @@ class PlayerForm : public Fighter {
   ChargedAttack beamAttack() const;
   void holdPressed(const ChargedAttack& a);
   void holdReleased(const ChargedAttack& a);
+  void faceOpponent();
+  PlayerState nextOnAttackCycle(const PlayerState (&blows)[3]);
   void fireSpecial();
   void fireBeam();
   void fireProjectile(const ObjectPair& pair, const FirePoint& from, double cost);

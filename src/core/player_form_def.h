@@ -66,6 +66,24 @@ enum class DeadFall {
   KeepsSideways,  // it keeps the horizontal speed it fell with
 };
 
+// What an F press from Normal starts.
+enum class PunchStart {
+  Attack1,        // always the first punch
+  ByAttackCycle,  // Attack1, Attack2 or Attack3 by `attack`, which it advances as G does
+};
+
+// Which keys of Normal the flags `special`, `thrown`, `clash` and `death` hold back.
+enum class KeyGates {
+  EveryKey,   // the moves, J, H, F, G and X
+  MovesOnly,  // A, D, W and S; J, H, F and G act anyway, and X waits only for `special`
+};
+
+// When the form turns to the opponent, besides flying sideways.
+enum class Facing {
+  WhileFlying,         // only then
+  AlsoIdleAndInBlows,  // also standing idle and in every punch and kick
+};
+
 struct PlayerFormDef {
   ObjectId self = kNoObject;
   PlayerStates states = PlayerStates::sequence(0);
@@ -105,6 +123,9 @@ struct PlayerFormDef {
   Entrance entrance = Entrance::holds();
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
+  PunchStart punchStart = PunchStart::Attack1;
+  KeyGates keyGates = KeyGates::EveryKey;
+  Facing facing = Facing::WhileFlying;
 };
 
 // Countdown timers of a player form.

@@ -1,4 +1,6 @@
 // The player form's state scripts.
+#include <algorithm>
+
 #include "fight_rules.h"
 #include "player_form.h"
 
@@ -40,17 +42,27 @@ bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
 
 void PlayerForm::entranceState() { playEntrance(*this, def_.entrance); }
 
+// The flags gate the moves, and the other keys as well unless the form's
+// keys act without them.
 void PlayerForm::normalState() {
-  if (free() && !charge) {
-    hspeed = vspeed = 0;
-    show(def_.sprites.idle);
-    frameSpeed = kIdleFrameSpeed;
-  }
-  if (free()) {
-    movement();
+  if (free() && !charge) standIdle();
+  if (free()) movement();
+  if (free() || def_.keyGates == KeyGates::MovesOnly) {
+    guardKey();
     if (startingPresses()) return;
   }
   specialKeys();
+}
+
+void PlayerForm::standIdle() {
+  hspeed = vspeed = 0;
+  show(def_.sprites.idle);
+  frameSpeed = kIdleFrameSpeed;
+  if (def_.facing == Facing::AlsoIdleAndInBlows) faceOpponent();
+}
+
+void PlayerForm::faceOpponent() {
+  if (Fighter* o = opponent()) faceTowards(*o);
 }
 
 void PlayerForm::movement() {
@@ -92,34 +104,42 @@ void PlayerForm::movement() {
       show(s.down);
     }
   }
-  if (in.held(key::J)) {
-    hspeed = vspeed = 0;
-    show(s.guard);
-  }
+}
+
+void PlayerForm::guardKey() {
+  if (!world().input().held(key::J)) return;
+  hspeed = vspeed = 0;
+  show(def_.sprites.guard);
 }
 
 bool PlayerForm::startingPresses() {
+  static constexpr PlayerState kPunches[] = {PlayerState::Attack1, PlayerState::Attack2, PlayerState::Attack3};
+  static constexpr PlayerState kKicks[] = {PlayerState::Kick1, PlayerState::Kick2, PlayerState::Kick3};
   const Input& in = world().input();
   if (in.pressed(key::H)) {
     enter(PlayerState::Charge);
     return true;
   }
   if (in.pressed(key::F) && !waitAttack) {
-    enter(PlayerState::Attack1);
+    enter(def_.punchStart == PunchStart::ByAttackCycle ? nextOnAttackCycle(kPunches) : PlayerState::Attack1);
     return true;
   }
   if (in.pressed(key::G) && !waitAttack) {
-    static constexpr PlayerState kKicks[] = {PlayerState::Kick1, PlayerState::Kick2, PlayerState::Kick3};
-    int step = std::clamp(attack, 1, 3);
-    attack = step % 3 + 1;
-    enter(kKicks[step - 1]);
+    enter(nextOnAttackCycle(kKicks));
     return true;
   }
-  if (in.pressed(key::X)) {
+  if (in.pressed(key::X) && !special) {
     enter(PlayerState::Ki);
     return true;
   }
   return false;
+}
+
+// The blow of the cycle's place (`attack` 1, 2 or 3), moving the cycle on.
+PlayerState PlayerForm::nextOnAttackCycle(const PlayerState (&blows)[3]) {
+  int step = std::clamp(attack, 1, 3);
+  attack = step % 3 + 1;
+  return blows[step - 1];
 }
 
 void PlayerForm::chargeState() {
@@ -174,6 +194,7 @@ void PlayerForm::comboState(PlayerState s) {
   const ComboStep& c = comboStep(s);
   hspeed = vspeed = 0;
   frameSpeed = kComboFrameSpeed;
+  if (def_.facing == Facing::AlsoIdleAndInBlows) faceOpponent();
   world().create(kObjHitbox, x + def_.hitboxReach * facing(*this), y);
   int n = static_cast<int>(s) - static_cast<int>(PlayerState::Attack1);
   const char* sprite = n < 4 ? def_.sprites.attack[n] : def_.sprites.kick[n - 4];
