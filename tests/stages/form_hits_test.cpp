@@ -73,7 +73,7 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   for (const char* o : lost()) EXPECT_EQ(count(o), 0) << o;
   for (const char* o : kept()) EXPECT_GE(count(o), 1) << o;
   EXPECT_EQ(count(beam()), 0);  // the beam's own handler ends it ...
-  EXPECT_EQ(opponent().state, op::kMove);  // ... and puts its owner in Move
+  EXPECT_EQ(opponent().state, ops().move);  // ... and puts its owner in Move
   EXPECT_EQ(count(stage().end), 0);
   EXPECT_TRUE(h.sawEvent("play soundQoruExplotion"));
   const sky::Explosion* e = lastExplosion();
@@ -139,7 +139,7 @@ TEST_P(StageFormHits, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20S
   const char* trail = formRow().beamTrails.right ? formRow().beamTrails.right : formRow().specialTrails.right;
   if (!formRow().beamTrails.right) mine = formRow().specials.right;
   standApart();
-  opponent().state = op::kSpecial1;
+  opponent().state = ops().special1;
   opponent().specialPower = 0;
   opponentFires();
   form().special = 1;
@@ -148,7 +148,7 @@ TEST_P(StageFormHits, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20S
   int mineId = m.id();
   h.step();
   EXPECT_EQ(form().clash, 1);
-  EXPECT_EQ(opponent().state, op::kClash);
+  EXPECT_EQ(opponent().state, ops().clash);
   EXPECT_GT(count(trail), 0);
   theirs.x = form().x;  // it wins the clash and reaches the form
   h.step();
@@ -190,7 +190,7 @@ TEST_P(StageFormHits, AnOpponentBlastCosts1Or03WhenGuardedAndPushesTheForm15PxAw
     g.clearEvents();
     g.step();
     EXPECT_NEAR(f.vida, c.guarded ? 99.7 : 99, 1e-9);
-    EXPECT_EQ(g.spriteName(f), c.guarded ? r.guard : r.damage[3]);
+    EXPECT_EQ(g.spriteName(f), c.guarded ? r.guard : r.blastHurt ? r.blastHurt : r.damage[3]);
     EXPECT_DOUBLE_EQ(f.x, x + (c.opponentRight ? -1.5 : 1.5));
     EXPECT_EQ(f.state, index(Entrance));  // a blast leaves the state
     EXPECT_EQ(g.world().find(blastId), nullptr);
@@ -274,7 +274,7 @@ TEST_P(StageFormHits, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
     GameHarness& g = q.g;
     auto& f = q.form();
     auto& o = q.opponent();
-    if (c.stunned) o.state = op::kDamage1;
+    if (c.stunned) o.state = ops().damage1;
     o.y = f.y;
     o.show(opponentRow().combo[c.combo]);
     if (c.guarded) g.down(key::J);
@@ -384,7 +384,7 @@ TEST_P(StageFormHits, TheOwnDeathTestShowsTheBannerAt310AndTheOpponentsAt320) {
   auto& o = *won.first<sky::core::Opponent>(opponentRow().object);
   o.vida = 0;
   won.step();
-  EXPECT_EQ(o.state, op::kWeek);
+  EXPECT_EQ(o.state, ops().week);
   ASSERT_NE(won.first(stage().end), nullptr);
   EXPECT_DOUBLE_EQ(won.first(stage().end)->x, 640);
   EXPECT_DOUBLE_EQ(won.first(stage().end)->y, 320);

@@ -64,7 +64,7 @@ TEST_P(StageForm, TheStartBannerSetsNormalAndMoveInStep99) {
   h.step();
   EXPECT_EQ(count(stage().start), 0);
   EXPECT_EQ(form().state, index(Normal));
-  EXPECT_EQ(opponent().state, op::kMove);
+  EXPECT_EQ(opponent().state, ops().move);
 }
 
 struct KeyCase {
@@ -398,7 +398,7 @@ TEST_P(StageForm, AfterABlastHitACPressAndReleaseEndsTheFlyingSpecial) {
   ASSERT_EQ(count(formRow().specials.right), 1);
   spawnOn(opponentRow().blast, form());
   h.step();
-  EXPECT_TRUE(shows(form(), formRow().damage[3]));
+  EXPECT_TRUE(shows(form(), formRow().blastHurt ? formRow().blastHurt : formRow().damage[3]));
   holdAndRelease(key::C, 2);
   EXPECT_EQ(form().special, 0);
   h.step();

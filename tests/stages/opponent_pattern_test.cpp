@@ -39,12 +39,13 @@ TEST_P(StageOpponent, TheEntranceFacesTheFormEveryStep) {
 TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
   sky::core::Opponent& o = opponent();
   const int last = o.frameCount() - 1;
+  const double pace = opponentRow().entranceFrameSpeed;
   switch (opponentRow().entrance) {
     case OpponentEntrance::LoopsBack: {
       const int loop = opponentRow().entranceLoopFrame;
       ASSERT_GT(last, loop);
       h.step();
-      EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+      EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
       bool looped = false;  // the last frame has been reached once
       for (int i = 0; i < kBannerSteps - 3; ++i) {
         h.step();
@@ -56,16 +57,16 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
       EXPECT_TRUE(looped);
       o.frame = last;
       h.step();
-      EXPECT_NEAR(o.frame, loop + 0.4, 1e-9);
+      EXPECT_NEAR(o.frame, loop + pace, 1e-9);
       break;
     }
     case OpponentEntrance::Holds:
       h.step();
-      EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+      EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
       h.step(kBannerSteps - 2);  // the whole banner: far longer than the animation
       EXPECT_EQ(o.state, opponentRow().entranceState);
       EXPECT_DOUBLE_EQ(o.frameSpeed, 0);
-      EXPECT_GE(o.frame, last);
+      EXPECT_GE(o.frame, last - 1e-9);  // steps of 0.2 reach it a few ulps short
       EXPECT_LT(o.frame, last + 1);
       break;
     case OpponentEntrance::Repeats: {
@@ -77,7 +78,7 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
           wrapped = true;
           EXPECT_LT(o.frame, 1) << "step " << i + 1;  // back to its first frame
         }
-        EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+        EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
         EXPECT_DOUBLE_EQ(o.xscale, -1);  // the form stands to its left
       }
       EXPECT_TRUE(wrapped);
@@ -96,7 +97,7 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
   }
   EXPECT_TRUE(shows(o, opponentRow().entranceSprite));
   startFight();
-  EXPECT_EQ(o.state, op::kMove);
+  EXPECT_EQ(o.state, ops().move);
 }
 
 struct ChaseCase {
@@ -113,7 +114,7 @@ TEST_P(StageOpponent, ChasesTheFormAtItsChaseSpeedOnItsRowAndItsHomingSpeedOffIt
       standApart(side * 400);
       form().y = opponent().y + c.dy;
       form().state = index(Normal);
-      opponent().state = op::kMove;
+      opponent().state = ops().move;
       show(opponent(), opponentRow().ki);
       double x = opponent().x, y = opponent().y;
       h.step();
@@ -131,10 +132,10 @@ TEST_P(StageOpponent, ChasesTheFormAtItsChaseSpeedOnItsRowAndItsHomingSpeedOffIt
 
 TEST_P(StageOpponent, ClampsToTheArenaBeforeOrAfterItsScript) {
   form().x = 3980;
-  opponent().state = op::kTeleport;  // 50 px beside the form, past the arena's edge
+  opponent().state = ops().teleport;  // 50 px beside the form, past the arena's edge
   h.step();
   EXPECT_DOUBLE_EQ(opponent().x, opponentRow().clampsFirst ? 4030 : 4000);
-  EXPECT_EQ(opponent().state, op::kMove);
+  EXPECT_EQ(opponent().state, ops().move);
   holdStill();
   h.step();
   EXPECT_DOUBLE_EQ(opponent().x, 4000);
@@ -145,12 +146,12 @@ TEST_P(StageOpponent, TheTeleportLandsFiftyPixelsBesideTheFormWithItsSpriteAndPa
   sky::core::Opponent& o = opponent();
   show(o, opponentRow().ki);
   o.frameSpeed = 0.7;
-  o.state = op::kTeleport;
+  o.state = ops().teleport;
   h.clearEvents();
   h.step();
   EXPECT_TRUE(shows(o, opponentRow().teleport ? opponentRow().teleport : opponentRow().ki));
   EXPECT_DOUBLE_EQ(o.frameSpeed, opponentRow().teleportKeepsFrameSpeed ? 0.7 : 4.0 / 15);
-  EXPECT_EQ(o.state, op::kMove);
+  EXPECT_EQ(o.state, ops().move);
   EXPECT_DOUBLE_EQ(o.y, form().y);
   EXPECT_DOUBLE_EQ(std::abs(o.x - form().x), 50);
   EXPECT_TRUE(h.sawEvent("play soundTeleport2"));
@@ -173,7 +174,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     SCOPED_TRACE(c.x);
     opponent().x = c.x;
     form().x = c.x + 600;
-    opponent().state = op::kDamage;
+    opponent().state = ops().damage;
     h.step();
     EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - 20);
     EXPECT_TRUE(shows(opponent(), opponentRow().damage[3]));
@@ -186,7 +187,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     SCOPED_TRACE(c.x);
     opponent().x = c.x;
     form().x = c.x - 600;
-    opponent().state = op::kDamage;
+    opponent().state = ops().damage;
     h.step();
     EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + 20);
     EXPECT_DOUBLE_EQ(opponent().xscale, -1);
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(BuiltStages, StageOpponentProbe,
 TEST_P(StageOpponent, TheStunDrifts02PxAwayFromTheForm) {
   quietFight(400);
   double x = opponent().x;
-  opponent().state = op::kDamage1;
+  opponent().state = ops().damage1;
   h.step();
   EXPECT_NEAR(opponent().x - x, 0.2, 1e-9);
   EXPECT_DOUBLE_EQ(opponent().xscale, -1);
@@ -215,7 +216,7 @@ TEST_P(StageOpponent, TheBeamChargeShowsItsTwoPosesAndFollowsTheFormsY) {
   form().y = 700;
   form().state = index(Normal);
   sky::core::Opponent& o = opponent();
-  o.state = op::kSpecial;
+  o.state = ops().special;
   o.specialPower = 0;
   h.clearEvents();
   h.step();
@@ -231,7 +232,7 @@ TEST_P(StageOpponent, TheBeamChargeShowsItsTwoPosesAndFollowsTheFormsY) {
   form().y += 40;
   o.specialPower = 98;
   h.step();
-  EXPECT_EQ(o.state, op::kSpecial1);
+  EXPECT_EQ(o.state, ops().special1);
   EXPECT_DOUBLE_EQ(o.y, form().y);
   h.step();
   EXPECT_TRUE(shows(o, opponentRow().fire));
@@ -245,7 +246,7 @@ TEST_P(StageOpponent, Special1FiresItsBeamTowardTheForm) {
     form().state = index(Normal);
     sky::core::Opponent& o = opponent();
     double ox = o.x, oy = o.y;
-    o.state = op::kSpecial1;
+    o.state = ops().special1;
     o.specialPower = 80;
     h.clearEvents();
     h.step();
@@ -253,7 +254,7 @@ TEST_P(StageOpponent, Special1FiresItsBeamTowardTheForm) {
     Instance* beam = h.first(side(opponentRow().beams, right));
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(count(side(opponentRow().beams, !right)), 0);
-    double speed = right ? 35 : -35;
+    double speed = right ? opponentRow().beamSpeed : -opponentRow().beamSpeed;
     EXPECT_DOUBLE_EQ(beam->hspeed, speed);
     EXPECT_DOUBLE_EQ(beam->xscale, right ? 1 : -1);
     EXPECT_DOUBLE_EQ(beam->x, ox + (right ? -10 : 10) + speed);
@@ -271,7 +272,7 @@ TEST_P(StageOpponent, Special1FiresItsBeamTowardTheForm) {
 TEST_P(StageOpponent, TheVolleyFiresItsBlastFromXMinus10For30EnergyEach) {
   quietFight(1000);  // between 800 and 1600: the volley
   sky::core::Opponent& o = opponent();
-  o.state = op::kKi;
+  o.state = ops().ki;
   double ox = o.x, oy = o.y;
   h.step(2);
   EXPECT_TRUE(shows(o, opponentRow().ki));
@@ -289,7 +290,7 @@ TEST_P(StageOpponent, TheVolleyFiresItsBlastFromXMinus10For30EnergyEach) {
 TEST_P(StageOpponent, ChargeShowsItsChargeSprite) {
   quietFight(1000);
   opponent().maxPower = 0;
-  opponent().state = op::kCharge;
+  opponent().state = ops().charge;
   h.step();
   EXPECT_TRUE(shows(opponent(), opponentRow().charge));
   EXPECT_DOUBLE_EQ(opponent().maxPower, 1);
@@ -302,13 +303,13 @@ struct BlastCase {
 
 TEST_P(StageOpponent, APlayerBlastCostsItsDamageAndStunsUnlessItFires) {
   const OpponentProfile& r = opponentRow();
-  const BlastCase cases[] = {{true, -1}, {false, -1}, {true, op::kSpecial1}};
+  const BlastCase cases[] = {{true, -1}, {false, -1}, {true, ops().special1}};
   for (const BlastCase& c : cases) {
     const char* blast = side(formRow().blasts, c.right);
     SCOPED_TRACE(std::string(blast) + " " + std::to_string(c.stateBefore));
     sky::core::Opponent& o = opponent();
-    bool fires = c.stateBefore == op::kSpecial1;
-    o.state = fires ? op::kSpecial1 : r.inert;
+    bool fires = c.stateBefore == ops().special1;
+    o.state = fires ? ops().special1 : r.inert;
     o.vida = 50;
     o.specialPower = 0;
     double x = o.x;
@@ -317,7 +318,7 @@ TEST_P(StageOpponent, APlayerBlastCostsItsDamageAndStunsUnlessItFires) {
     h.clearEvents();
     h.step();
     EXPECT_NEAR(o.vida, 50 - r.blastDamage, 1e-9);
-    EXPECT_EQ(o.state, fires ? op::kSpecial1 : op::kDamage1);
+    EXPECT_EQ(o.state, fires ? ops().special1 : ops().damage1);
     if (!fires) {
       EXPECT_EQ(o.timer(2), 5);  // 5.3 runs out after 5 steps
     }
@@ -331,7 +332,7 @@ TEST_P(StageOpponent, APlayerBlastCostsItsDamageAndStunsUnlessItFires) {
     if (fires) {
       h.step();  // its fire script shows the fire pose again
       EXPECT_TRUE(shows(o, r.fire));
-      EXPECT_EQ(o.state, op::kSpecial1);
+      EXPECT_EQ(o.state, ops().special1);
     }
     o.setTimer(2, 0);
     o.x = 2300;
@@ -368,7 +369,7 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     h.step();
     double damage = c.beam ? 25 : r.specialDamage[c.right ? 0 : 1];
     EXPECT_DOUBLE_EQ(o.vida, 100 - damage);
-    EXPECT_EQ(o.state, op::kDamage);
+    EXPECT_EQ(o.state, ops().damage);
     EXPECT_EQ(o.timer(2), 30);
     EXPECT_FALSE(alive(lostId));
     if (lostTrail) {
@@ -404,10 +405,11 @@ struct BlowCase {
 TEST_P(StageOpponent, ThePlayersBlowsStunOrThrowItBackByTheSpriteTheFormShows) {
   const FormProfile& f = formRow();
   const OpponentProfile& r = opponentRow();
-  const BlowCase cases[] = {{f.attack[0], r.damage[0], op::kDamage1, 32}, {f.kick[0], r.damage[0], op::kDamage1, 32},
-                            {f.attack[1], r.damage[1], op::kDamage1, 32}, {f.kick[1], r.damage[1], op::kDamage1, 32},
-                            {f.attack[2], r.damage[2], op::kDamage1, 32}, {f.attack[3], nullptr, op::kDamage1, 32},
-                            {f.kick[2], nullptr, op::kDamage, 15},        {f.idle, nullptr, op::kDamage1, 32}};
+  const int stun = ops().damage1;
+  const BlowCase cases[] = {{f.attack[0], r.damage[0], stun, 32},           {f.kick[0], r.damage[0], stun, 32},
+                            {f.attack[1], r.damage[1], stun, 32},           {f.kick[1], r.damage[1], stun, 32},
+                            {f.attack[2], r.damage[2], stun, 32},           {f.attack[3], r.heavyBlowHurt, stun, 32},
+                            {f.kick[2], r.heavyBlowHurt, ops().damage, 15}, {f.idle, nullptr, stun, 32}};
   for (const BlowCase& c : cases) {
     SCOPED_TRACE(c.formShows);
     sky::core::Opponent& o = opponent();
@@ -441,15 +443,16 @@ struct BeamBlowCase {
 
 TEST_P(StageOpponent, ABlowThatChangesItsSpriteEndsItsFlyingBeam) {
   const FormProfile& f = formRow();
-  const BeamBlowCase cases[] = {{0, true, op::kDamage1}, {5, true, op::kDamage1}, {6, true, op::kDamage},
-                                {3, false, op::kDamage1}};
+  const bool heavyBlowHurts = opponentRow().heavyBlowHurt != nullptr;  // the fourth punch changes its sprite
+  const BeamBlowCase cases[] = {{0, true, ops().damage1}, {5, true, ops().damage1}, {6, true, ops().damage},
+                                {3, heavyBlowHurts, ops().damage1}};
   const char* blows[] = {f.attack[0], f.attack[1], f.attack[2], f.attack[3], f.kick[0], f.kick[1], f.kick[2]};
   const char* beam = opponentRow().beams.right;
   const char* trail = opponentRow().beamTrails.right;
   for (const BeamBlowCase& c : cases) {
     SCOPED_TRACE(blows[c.blow]);
     sky::core::Opponent& o = opponent();
-    o.state = op::kSpecial1;
+    o.state = ops().special1;
     o.specialPower = 0;  // it fires nothing more
     opponentFires();
     Instance& b = spawn(beam, 1000, 300, 35);
@@ -462,7 +465,7 @@ TEST_P(StageOpponent, ABlowThatChangesItsSpriteEndsItsFlyingBeam) {
     h.step();
     EXPECT_EQ(alive(beamId), !c.beamEnds);
     if (c.beamEnds) {
-      EXPECT_EQ(o.state, opponentRow().beamFadeToMove ? op::kMove : c.state);
+      EXPECT_EQ(o.state, opponentRow().beamFadeToMove ? ops().move : c.state);
       if (trail) {
         EXPECT_EQ(count(trail), 0);
       }
@@ -477,12 +480,12 @@ TEST_P(StageOpponent, ABlowThatChangesItsSpriteEndsItsFlyingBeam) {
 }
 
 TEST_P(StageOpponent, TouchingAWallPutsItIntoMoveFromAnyState) {
-  for (int state : {opponentRow().inert, op::kCharge, opponentRow().entranceState}) {
+  for (int state : {opponentRow().inert, ops().charge, opponentRow().entranceState}) {
     SCOPED_TRACE(state);
     opponent().x = 3990;
     opponent().state = state;
     h.step();
-    EXPECT_EQ(opponent().state, op::kMove);
+    EXPECT_EQ(opponent().state, ops().move);
   }
 }
 
@@ -493,7 +496,7 @@ TEST_P(StageOpponent, EachBlowDropsAHitbox3PxBehindItsFacing) {
     standApart(-400);
     form().y -= 500;  // out of the hitbox's reach
     sky::core::Opponent& o = opponent();
-    o.state = op::kAttack;
+    o.state = ops().attack;
     show(o, opponentRow().ki);
     o.xscale = facing;
     double ox = o.x;
@@ -512,10 +515,10 @@ TEST_P(StageOpponent, EachBlowDropsAHitbox3PxBehindItsFacing) {
 
 TEST_P(StageOpponent, ALethalStunFollowsItsStagesRule) {
   sky::core::Opponent& o = opponent();
-  o.state = op::kDamage1;
+  o.state = ops().damage1;
   o.vida = 0;
   h.step();
-  EXPECT_EQ(o.state, op::kWeek);  // itself, or through the form's health test
+  EXPECT_EQ(o.state, ops().week);  // itself, or through the form's health test
   bool armed = opponentRow().lethalStun == LethalStun::FallsArmingAdvert;
   EXPECT_EQ(form().timer(0), armed ? 5 * kRoomSpeed : -1);
   EXPECT_EQ(form().death, 0);
@@ -532,10 +535,10 @@ TEST_P(StageOpponent, ALethalStunFollowsItsStagesRule) {
 TEST_P(StageOpponent, WithoutTheFormOnlyAStunThatFallsEntersWeek) {
   removeAll(formRow().object);  // so only its own test can end it
   sky::core::Opponent& o = opponent();
-  o.state = op::kDamage1;
+  o.state = ops().damage1;
   o.vida = 0;
   h.step(5);
-  EXPECT_EQ(o.state, opponentRow().lethalStun == LethalStun::Waits ? op::kDamage1 : op::kWeek);
+  EXPECT_EQ(o.state, opponentRow().lethalStun == LethalStun::Waits ? ops().damage1 : ops().week);
 }
 
 TEST_P(StageOpponent, AThrowBackThatEndsItsHealthEntersWeekAndArmsNoAdvert) {
@@ -544,22 +547,22 @@ TEST_P(StageOpponent, AThrowBackThatEndsItsHealthEntersWeekAndArmsNoAdvert) {
     alone.first(formRow().object)->destroy();  // its own test alone
     alone.step();
     auto& o = *alone.first<sky::core::Opponent>(opponentRow().object);
-    o.state = op::kDamage;
+    o.state = ops().damage;
     o.vida = 0;
     alone.step();
-    EXPECT_EQ(o.state, op::kWeek);
+    EXPECT_EQ(o.state, ops().week);
   }
-  opponent().state = op::kDamage;
+  opponent().state = ops().damage;
   opponent().vida = 0;
   h.step();
-  EXPECT_EQ(opponent().state, op::kWeek);
+  EXPECT_EQ(opponent().state, ops().week);
   EXPECT_EQ(form().timer(0), -1);
 }
 
 TEST_P(StageOpponent, WeekShowsItsLastDamageSpriteAndTheWinBannerAt320) {
   opponent().vida = 0;
   h.step(2);
-  EXPECT_EQ(opponent().state, op::kWeek);
+  EXPECT_EQ(opponent().state, ops().week);
   EXPECT_TRUE(shows(opponent(), opponentRow().damage[4]));
   ASSERT_EQ(count(stage().end), 1);
   EXPECT_TRUE(shows(*banner(), "sWin"));
@@ -584,7 +587,7 @@ TEST_P(StageOpponent, InTheClashTheLockedPairCreeps1PxTowardTheForm) {
     const char* mine = side(kind, !c.formRight);
     SCOPED_TRACE(mine);
     standApart(c.formRight ? -600 : 600);
-    opponent().state = op::kClash;
+    opponent().state = ops().clash;
     opponentFires();
     form().state = 0;
     form().special = 1;
@@ -614,7 +617,7 @@ TEST_P(StageOpponent, AnOncomingLockPutsItInItsClashState) {
   Instance& theirs = spawn(opponentRow().beams.left, 2000, 600);
   Instance& mine = spawn(formRow().beams.right, 2000, 600);
   h.step();
-  EXPECT_EQ(opponent().state, op::kClash);
+  EXPECT_EQ(opponent().state, ops().clash);
   EXPECT_EQ(form().clash, 1);
   double tx = theirs.x, mx = mine.x;
   form().specialPower = 30;

@@ -58,7 +58,7 @@ TEST_P(StageProjectiles, APlayerProjectileAndAnOpponentBeamLockByTheStagesRule) 
         EXPECT_DOUBLE_EQ(mine.hspeed, mineStops ? 0 : 5);
         EXPECT_DOUBLE_EQ(theirs.hspeed, theirsStops ? 0 : -5);
         EXPECT_EQ(form().clash, mineStops ? 1 : 0);
-        EXPECT_EQ(opponent().state, theirsStops ? op::kClash : opponentRow().inert);
+        EXPECT_EQ(opponent().state, theirsStops ? ops().clash : opponentRow().inert);
         EXPECT_TRUE(alive(mineId));  // a lock or a pass ends neither
         EXPECT_TRUE(alive(theirsId));
         removeAll(mineName);
@@ -294,7 +294,10 @@ TEST_P(StageProjectiles, AProjectileWithoutATrailLaysNone) {
     EXPECT_EQ(trails(), 0);
     bool ownBeam = std::string(projectile) == opponentRow().beams.right ||
                    std::string(projectile) == opponentRow().beams.left;
-    EXPECT_EQ(h.sawEvent("play soundClash"), !ownBeam);  // a flying special or beam keeps it playing
+    bool special = std::string(projectile) == formRow().specials.right ||
+                   std::string(projectile) == formRow().specials.left;
+    bool keepsItPlaying = !ownBeam && !(special && formRow().silentSpecials);
+    EXPECT_EQ(h.sawEvent("play soundClash"), keepsItPlaying);  // a flying special or beam keeps it playing
     removeAll(projectile);
   }
 }
@@ -318,7 +321,7 @@ TEST_P(StageProjectiles, AnOpponentBeamLivesOnlyWhileItsOwnerShowsItsFireSprite)
     if (trail) {
       EXPECT_EQ(count(trail), 0);
     }
-    EXPECT_EQ(opponent().state, opponentRow().beamFadeToMove ? op::kMove : opponentRow().inert);
+    EXPECT_EQ(opponent().state, opponentRow().beamFadeToMove ? ops().move : opponentRow().inert);
   }
 }
 
@@ -335,7 +338,7 @@ TEST_P(StageProjectiles, AnOpponentBeamEndsOnTheFormOrAWallWithItsTrailAndPutsIt
     g.step(kBannerSteps);
     auto& f = *g.first<sky::core::PlayerForm>(formRow().object);
     auto& o = *g.first<sky::core::Opponent>(opponentRow().object);
-    o.state = op::kSpecial1;
+    o.state = ops().special1;
     o.x = f.x + (c.right ? -1200 : 1200);
     o.show(opponentRow().fire);
     Instance& b = *g.world().create(g.objectIndex(beam), kSkyX, kSkyY).get();
@@ -352,7 +355,7 @@ TEST_P(StageProjectiles, AnOpponentBeamEndsOnTheFormOrAWallWithItsTrailAndPutsIt
     if (trail) {
       EXPECT_EQ(g.count(trail), 0);
     }
-    EXPECT_EQ(o.state, op::kMove);
+    EXPECT_EQ(o.state, ops().move);
   }
 }
 

@@ -31,11 +31,20 @@ constexpr double kWallEdge = 64;             // the left wall covers x 0 to 64
 enum Script { Entrance, Normal, Charge, Ki, Attack1, Attack2, Attack3, Attack4, Kick1, Kick2, Kick3,
               Damage, Damage1, Dead };
 
-// The opponent's state numbers (its entrance is the profile's).
+// The first stage's opponent state numbers (its entrance is the profile's),
+// for the checks of a stage that numbers them so; the shared suites read a
+// row's own (StageFightOf::ops).
 namespace op {
 constexpr int kMove = 2, kAttack = 3, kDamage = 7, kDamage1 = 8, kKi = 9, kCharge = 10, kWeek = 11,
               kSpecial = 12, kSpecial1 = 13, kClash = 14, kTeleport = 15;
 }  // namespace op
+
+// The stage's ally, where it has one, taken out of the room: the shared
+// checks are the form's and the opponent's (an opponent without an ally in
+// the room chases only the form); the stage's own tests check the ally.
+inline void setAllyAside(GameHarness& g, const StageProfile& stage) {
+  if (stage.ally) g.world().destroyAll(g.objectIndex(stage.ally->object));
+}
 
 inline bool registered(const std::string& object) {
   return sky::ObjectRegistry::global().byName(object) != nullptr;
@@ -72,11 +81,12 @@ inline const StageProfile& profileOf(const StageSide& p) { return p.stage; }
 template <class Param>
 class StageFightOf : public ::testing::TestWithParam<Param> {
  protected:
-  StageFightOf() : h(profileOf(this->GetParam()).room) {}
+  StageFightOf() : h(profileOf(this->GetParam()).room) { setAllyAside(h, stage()); }
 
   const StageProfile& stage() const { return profileOf(this->GetParam()); }
   const FormProfile& formRow() const { return stage().form; }
   const OpponentProfile& opponentRow() const { return stage().opponent; }
+  const OpponentStates& ops() const { return opponentRow().states; }
   int index(Script s) const { return formRow().entrance + s; }
 
   sky::core::PlayerForm& form() { return *h.first<sky::core::PlayerForm>(formRow().object); }
@@ -159,6 +169,7 @@ class StageFight : public StageFightOf<StageProfile> {};
 class QuietFight {
  public:
   QuietFight(const StageProfile& stage, double gap) : g(stage.room) {
+    setAllyAside(g, stage);
     g.step(kBannerSteps);
     form_ = g.first<sky::core::PlayerForm>(stage.form.object);
     opponent_ = g.first<sky::core::Opponent>(stage.opponent.object);

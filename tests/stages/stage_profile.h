@@ -6,8 +6,9 @@
 //
 // To add a stage: add its row to kStageProfiles (stage_profiles.cpp), with
 // the values its Part gives; a stage with an ally fills in `ally`. A field a
-// row leaves out keeps its default: no object (nullptr), 0, or false, which
-// is what the first stage does; a row names only what its stage has.
+// row leaves out keeps its default: no object (nullptr), 0, false, or the
+// first stage's number, which is what the first stage does; a row names only
+// what its stage has.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -75,11 +76,20 @@ struct FormProfile {
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
+  const char* blastHurt = nullptr;  // what an unguarded opponent blast shows; nullptr: damage[3]
+  bool silentSpecials = false;      // its specials keep no clash sound playing (its beams do)
+};
+
+// The opponent's state numbers, the first stage's by default.
+struct OpponentStates {
+  int move = 2, attack = 3, damage = 7, damage1 = 8, ki = 9, charge = 10, week = 11, special = 12, special1 = 13,
+      clash = 14, teleport = 15;
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
 // blows, 7 Damage, 8 Damage1, 9 Ki, 10 Charge, 11 Week, 12 Special,
-// 13 Special1, 14 Clash, 15 Teleport) with its own entrance.
+// 13 Special1, 14 Clash, 15 Teleport) with its own entrance, unless its row
+// gives its own.
 struct OpponentProfile {
   const char* object;
   int entranceState;
@@ -112,6 +122,10 @@ struct OpponentProfile {
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
+  OpponentStates states = {};
+  double entranceFrameSpeed = 0.4;
+  double beamSpeed = 35;
+  const char* heavyBlowHurt = nullptr;  // what the form's fourth punch and third kick show; nullptr: unchanged
 };
 
 // How the stage's projectiles meet: a form projectile locks with either
@@ -143,6 +157,8 @@ struct Soak {
 
 // The stage's ally (stages with one only): its state indices run from
 // `entrance` in the order Entrance, Move, Attack, Defend, Damage, Damage1.
+// The shared suites that check the form and the opponent take it out of the
+// room (setAllyAside); what it does is its stage's own test.
 struct AllyProfile {
   const char* object;
   int entrance;

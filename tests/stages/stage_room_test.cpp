@@ -55,7 +55,7 @@ TEST_P(StageRoom, AFightWonWithEnergyBlasts) {
   ASSERT_EQ(count(stage().end), 1) << "no result after " << steps << " steps";
   EXPECT_TRUE(shows(*banner(), "sWin"));
   h.step();
-  EXPECT_EQ(opponent().state, op::kWeek);
+  EXPECT_EQ(opponent().state, ops().week);
   h.step(5 * kRoomSpeed);
   EXPECT_TRUE(asked("Menu3"));
 }
@@ -80,7 +80,7 @@ TEST_P(StageRoom, AFightWonWithPunches) {
   h.up(key::F);
   form().x = opponent().x - 600;  // no blow lands any more
   h.step(2);
-  EXPECT_EQ(opponent().state, op::kWeek);
+  EXPECT_EQ(opponent().state, ops().week);
   // Stunned by the punches, it arms the form's advert timer as it falls where its stage says so.
   EXPECT_EQ(form().timer(0) > 0, opponentRow().lethalStun == LethalStun::FallsArmingAdvert);
   h.step(5 * kRoomSpeed);
