@@ -41,7 +41,8 @@ constexpr int kMove = 2, kAttack = 3, kDamage = 7, kDamage1 = 8, kKi = 9, kCharg
 
 // The stage's ally, where it has one, taken out of the room: the shared
 // checks are the form's and the opponent's (an opponent without an ally in
-// the room chases only the form); the stage's own tests check the ally.
+// the room chases only the form); the stage's own tests keep it (Kept).
+enum class AllyInRoom { SetAside, Kept };
 inline void setAllyAside(GameHarness& g, const StageProfile& stage) {
   if (stage.ally) g.world().destroyAll(g.objectIndex(stage.ally->object));
 }
@@ -81,7 +82,9 @@ inline const StageProfile& profileOf(const StageSide& p) { return p.stage; }
 template <class Param>
 class StageFightOf : public ::testing::TestWithParam<Param> {
  protected:
-  StageFightOf() : h(profileOf(this->GetParam()).room) { setAllyAside(h, stage()); }
+  explicit StageFightOf(AllyInRoom ally = AllyInRoom::SetAside) : h(profileOf(this->GetParam()).room) {
+    if (ally == AllyInRoom::SetAside) setAllyAside(h, stage());
+  }
 
   const StageProfile& stage() const { return profileOf(this->GetParam()); }
   const FormProfile& formRow() const { return stage().form; }
@@ -162,7 +165,10 @@ class StageFightOf : public ::testing::TestWithParam<Param> {
   GameHarness h;
 };
 
-class StageFight : public StageFightOf<StageProfile> {};
+class StageFight : public StageFightOf<StageProfile> {
+ protected:
+  using StageFightOf::StageFightOf;
+};
 
 // A fight of its own, for one case of a table: the start banner run out and
 // the opponent standing still `gap` px to the form's right.

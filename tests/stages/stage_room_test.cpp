@@ -23,6 +23,11 @@ TEST_P(StageRoom, HoldsOneOfEachFighterAndTheStartBannerShowingReady) {
   EXPECT_DOUBLE_EQ(banner->y, 360);
   EXPECT_LT(form().x, opponent().x);
   EXPECT_TRUE(shows(form(), formRow().entranceSprite));
+  if (stage().ally) {  // the fixture has set it aside: a room of its own
+    GameHarness room(stage().room);
+    EXPECT_EQ(room.count(stage().ally->object), 1);
+    EXPECT_EQ(room.first<sky::core::Fighter>(stage().ally->object)->state, stage().ally->entrance);
+  }
   for (const StageProfile& other : kStageProfiles)  // only its own, where two stages share projectiles
     if (std::string(other.form.object) != formRow().object) {
       EXPECT_EQ(count(other.form.object), 0) << other.form.object;
@@ -178,6 +183,9 @@ TEST_P(StageRoom, RandomPlayKeepsEveryNumberFiniteAndOneOfEachFighter) {
       if (g.world().roomName() != stage().room) break;  // the fight is over
       ASSERT_EQ(g.count(r.object), 1) << "step " << step;
       ASSERT_EQ(g.count(opponentRow().object), 1) << "step " << step;
+      if (stage().ally) {
+        ASSERT_EQ(g.count(stage().ally->object), 1) << "step " << step;  // never defeated
+      }
       ASSERT_LE(g.count(stage().end), 1) << "step " << step;
       for (Instance* i : g.world().instances()) ASSERT_TRUE(finite(*i)) << i->objectName() << " step " << step;
       auto* p = g.first<sky::core::PlayerForm>(r.object);

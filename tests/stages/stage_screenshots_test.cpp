@@ -1,5 +1,6 @@
 // Pictures of every built stage at the start and in mid-fight, kept with the
-// build for a person to look at, and checked to show both fighters.
+// build for a person to look at, and checked to show both fighters (and the
+// ally, in a stage with one).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,11 @@ class StageScreenshots : public ::testing::TestWithParam<StageProfile> {
     fighter.visible = true;
     EXPECT_NE(shown, hidden) << object << " at " << cx << "," << cy;
   }
+  void expectAllDrawn() {
+    expectDrawn(GetParam().opponent.object);
+    expectDrawn(GetParam().form.object);
+    if (GetParam().ally) expectDrawn(GetParam().ally->object);
+  }
   void save(const std::string& moment) {
     std::string stage = GetParam().name;  // stage1-start.png
     std::transform(stage.begin(), stage.end(), stage.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -66,8 +72,7 @@ class StageScreenshots : public ::testing::TestWithParam<StageProfile> {
 TEST_P(StageScreenshots, TheStartShowsBothFighters) {
   h.step();
   save("start");
-  expectDrawn(GetParam().opponent.object);
-  expectDrawn(GetParam().form.object);
+  expectAllDrawn();
 }
 
 TEST_P(StageScreenshots, MidFightShowsBothFighters) {
@@ -78,8 +83,7 @@ TEST_P(StageScreenshots, MidFightShowsBothFighters) {
   h.down(sky::key::X);
   h.step(20);
   save("midfight");
-  expectDrawn(GetParam().opponent.object);
-  expectDrawn(GetParam().form.object);
+  expectAllDrawn();
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltStages, StageScreenshots, ::testing::ValuesIn(kStageProfiles), StageName());
