@@ -116,6 +116,11 @@ void EightAttackOpponent::chainBlow(int blow, const Fighter* on, const int (&cha
   else state = (!on || gt(gapTo(*on), o.comboRange)) ? o.states.move : chain[blow + 1];
 }
 
+void EightAttackOpponent::kiState() {
+  hspeed = vspeed = 0;
+  Opponent::kiState();
+}
+
 void EightAttackOpponent::clashState() {
   World& w = world();
   const ObjectPair& beam = def().beam;

@@ -33,6 +33,8 @@ class EightAttackOpponent : public Opponent {
   virtual void allyChaseState();
   void comboState(int blow) override;
   virtual void allyComboState(int blow);
+  // The volley stops it whatever its energy, also in the step it runs out.
+  void kiState() override;
   // A clash lasts as long as its beam: without one it returns to Move.
   void clashState() override;
 

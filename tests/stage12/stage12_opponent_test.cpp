@@ -268,6 +268,19 @@ TEST_P(Stage12, AVolleyFrom300EnergyIsTenBlastsThenItChargesUntilTheFormComesWit
   EXPECT_EQ(opponent().state, kMove);
 }
 
+TEST_P(Stage12, TheVolleyStopsItEvenWithTooLittleEnergyToFire) {
+  stillFight();
+  besideOpponent(form(), 1000, -1);
+  opponent().state = kKi;
+  opponent().maxPower = 10;
+  opponent().hspeed = -15;
+  double x = opponent().x;
+  h.step();
+  EXPECT_DOUBLE_EQ(opponent().x, x);
+  EXPECT_EQ(opponent().state, kCharge);
+  EXPECT_EQ(count("objObraxBullet"), 0);
+}
+
 struct ChargeEnd {
   double formGap;
   int to;
