@@ -75,6 +75,8 @@ struct FormProfile {
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
+  bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
+  bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
@@ -112,6 +114,8 @@ struct OpponentProfile {
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
+  bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
+  double blowDamage = 0.2;  // what a blow of the form takes
 };
 
 // How the stage's projectiles meet: a form projectile locks with either
