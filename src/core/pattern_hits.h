@@ -20,7 +20,11 @@ enum class LethalBlast {
   FellsAtOnce,  // Dead at once, without the explosion sound
 };
 // What an opponent beam hit takes away of the form's own projectiles flying toward it.
-enum class BeamHitEnds { Beam, SpecialAndBeam };
+enum class BeamHitEnds {
+  Beam,
+  SpecialAndBeam,
+  Nothing,  // they end at their own next step, as the hit has cleared `special`
+};
 
 // The player form's rows, from its cast: the opponent's beams, its blast and
 // its blows. The form's own trails and the numbers and choices that set a

@@ -101,10 +101,10 @@ class PlayerForm : public Fighter {
   void holdPressed(const ChargedAttack& a);
   void holdReleased(const ChargedAttack& a);
   void faceOpponent();
-  PlayerState nextOnAttackCycle(const PlayerState (&blows)[3]);
   void fireSpecial();
   void fireBeam();
   void fireProjectile(const ObjectPair& pair, const FirePoint& from, double cost);
+  int advanceAttackCycle();
   void clashPush(const ObjectPair& mine, double distance);
   void growCharge();
   void placeCamera();

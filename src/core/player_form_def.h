@@ -60,16 +60,16 @@ enum class SpecialFlight {
                           // second hold pose is their fire pose
 };
 
+// Which punch an F press starts from Normal.
+enum class PunchStart {
+  FirstPunch,     // always Attack1; only kicks advance the attack cycle
+  ByAttackCycle,  // Attack1, Attack2 or Attack3 by the attack cycle, which kicks advance as well
+};
+
 // How the Dead state falls.
 enum class DeadFall {
   Straight,       // it stops its horizontal speed
   KeepsSideways,  // it keeps the horizontal speed it fell with
-};
-
-// What an F press from Normal starts.
-enum class PunchStart {
-  Attack1,        // always the first punch
-  ByAttackCycle,  // Attack1, Attack2 or Attack3 by `attack`, which it advances as G does
 };
 
 // Which keys of Normal the flags `special`, `thrown`, `clash` and `death` hold back.
@@ -123,7 +123,7 @@ struct PlayerFormDef {
   Entrance entrance = Entrance::holds();
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
-  PunchStart punchStart = PunchStart::Attack1;
+  PunchStart punchStart = PunchStart::FirstPunch;
   KeyGates keyGates = KeyGates::EveryKey;
   Facing facing = Facing::WhileFlying;
 };

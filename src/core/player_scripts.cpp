@@ -113,19 +113,20 @@ void PlayerForm::guardKey() {
 }
 
 bool PlayerForm::startingPresses() {
-  static constexpr PlayerState kPunches[] = {PlayerState::Attack1, PlayerState::Attack2, PlayerState::Attack3};
-  static constexpr PlayerState kKicks[] = {PlayerState::Kick1, PlayerState::Kick2, PlayerState::Kick3};
   const Input& in = world().input();
   if (in.pressed(key::H)) {
     enter(PlayerState::Charge);
     return true;
   }
   if (in.pressed(key::F) && !waitAttack) {
-    enter(def_.punchStart == PunchStart::ByAttackCycle ? nextOnAttackCycle(kPunches) : PlayerState::Attack1);
+    static constexpr PlayerState kPunches[] = {PlayerState::Attack1, PlayerState::Attack2, PlayerState::Attack3};
+    enter(def_.punchStart == PunchStart::ByAttackCycle ? kPunches[advanceAttackCycle() - 1]
+                                                       : PlayerState::Attack1);
     return true;
   }
   if (in.pressed(key::G) && !waitAttack) {
-    enter(nextOnAttackCycle(kKicks));
+    static constexpr PlayerState kKicks[] = {PlayerState::Kick1, PlayerState::Kick2, PlayerState::Kick3};
+    enter(kKicks[advanceAttackCycle() - 1]);
     return true;
   }
   if (in.pressed(key::X) && !special) {
@@ -135,11 +136,11 @@ bool PlayerForm::startingPresses() {
   return false;
 }
 
-// The blow of the cycle's place (`attack` 1, 2 or 3), moving the cycle on.
-PlayerState PlayerForm::nextOnAttackCycle(const PlayerState (&blows)[3]) {
+// The place of the attack cycle a press takes (1, 2 or 3); the cycle moves on to the next.
+int PlayerForm::advanceAttackCycle() {
   int step = std::clamp(attack, 1, 3);
   attack = step % 3 + 1;
-  return blows[step - 1];
+  return step;
 }
 
 void PlayerForm::chargeState() {

@@ -76,6 +76,8 @@ struct FormProfile {
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
+  bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
+  bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
   const char* blastHurt = nullptr;  // what an unguarded opponent blast shows; nullptr: damage[3]
   bool silentSpecials = false;      // its specials keep no clash sound playing (its beams do)
 };
@@ -122,6 +124,8 @@ struct OpponentProfile {
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
+  bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
+  double blowDamage = 0.2;  // what a blow of the form takes
   OpponentStates states = {};
   double entranceFrameSpeed = 0.4;
   double beamSpeed = 35;
