@@ -60,11 +60,26 @@ enum class SpecialFlight {
                           // second hold pose is their fire pose
 };
 
-// How the Dead state falls.
+// How a defeated fighter falls: a player form in Dead, an opponent in Week.
 enum class DeadFall {
   Straight,       // it stops its horizontal speed
   KeepsSideways,  // it keeps the horizontal speed it fell with
 };
+
+// When the form turns to face its opponent.
+enum class Facing {
+  ByItsScripts,      // only where a state script turns it
+  AfterEveryScript,  // also after the state script of every step, in every state
+};
+
+// What tells the Charge state that its cloud (or column) is there already.
+enum class CloudTest {
+  SystemRuns,      // the cloud's particle system exists
+  InstanceExists,  // an instance of the cloud's object exists
+};
+
+// The handler through which the exit key leaves the fight.
+enum class ExitKey { Held, Pressed };
 
 struct PlayerFormDef {
   ObjectId self = kNoObject;
@@ -105,6 +120,9 @@ struct PlayerFormDef {
   Entrance entrance = Entrance::holds();
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
+  Facing facing = Facing::ByItsScripts;
+  CloudTest cloudTest = CloudTest::SystemRuns;
+  ExitKey exitKey = ExitKey::Held;
 };
 
 // Countdown timers of a player form.
