@@ -10,17 +10,14 @@
 
 namespace sky::core {
 
-// What the creation code does with the sound still playing as the room starts.
-enum class EntrySound {
-  KeepsPlaying,
-  StopsAllFirst,  // it stops all sound before the music loops
-};
+// Whether the creation code stops every sound before it loops the music.
+enum class CreationSound { KeepsPlaying, StopsFirst };
 
 struct ArenaRoomEntry {
   int card;           // the stage card that starts the room
   const char* room;
   const char* music;  // nullptr: no creation code
-  EntrySound sound = EntrySound::KeepsPlaying;
+  CreationSound sound = CreationSound::KeepsPlaying;
 };
 
 extern const std::array<ArenaRoomEntry, 17> kArenaRooms;
@@ -28,7 +25,7 @@ extern const std::array<ArenaRoomEntry, 17> kArenaRooms;
 // The table's row for a room, nullptr for a room not in it.
 const ArenaRoomEntry* arenaRoomEntry(const std::string& room);
 
-// The creation code of a room of the table: stops all sound where its row
+// The creation code of a room of the table: stops every sound where its row
 // says so, sizes the HUD layer to the fight camera and loops the music.
 // Empty for a room without music.
 std::function<void(World&)> arenaCreationCode(const std::string& room);

@@ -1,13 +1,10 @@
 #pragma once
 // The entrance animation every fighter plays until the start banner ends the
-// entrance: it runs at its own frame speed (0.4 frames per step unless its
-// definition says otherwise), and its definition chooses what happens at the
-// last frame.
+// entrance: it runs at its pace (0.4 frames per step unless its definition
+// says otherwise), and its definition chooses what happens at the last frame.
 #include "engine/world.h"
 
 namespace sky::core {
-
-constexpr double kEntranceFrameSpeed = 0.4;
 
 enum class EntranceEnd {
   Holds,      // it stops on its last frame
@@ -15,18 +12,18 @@ enum class EntranceEnd {
   Repeats,    // it runs on from its first frame
 };
 
+constexpr double kEntranceFrameSpeed = 0.4;
+
 struct Entrance {
   EntranceEnd end = EntranceEnd::Holds;
   int loopFrame = 0;  // with LoopsBack
   double frameSpeed = kEntranceFrameSpeed;
 
-  static constexpr Entrance holds(double speed = kEntranceFrameSpeed) { return {EntranceEnd::Holds, 0, speed}; }
-  static constexpr Entrance repeats(double speed = kEntranceFrameSpeed) {
-    return {EntranceEnd::Repeats, 0, speed};
-  }
-  static constexpr Entrance loopsBackTo(int frame, double speed = kEntranceFrameSpeed) {
-    return {EntranceEnd::LoopsBack, frame, speed};
-  }
+  static constexpr Entrance holds() { return {EntranceEnd::Holds}; }
+  static constexpr Entrance repeats() { return {EntranceEnd::Repeats}; }
+  static constexpr Entrance loopsBackTo(int frame) { return {EntranceEnd::LoopsBack, frame}; }
+  // The same entrance at another pace: Entrance::loopsBackTo(13).at(1.0 / 3).
+  constexpr Entrance at(double speed) const { return {end, loopFrame, speed}; }
 };
 
 // One step of the entrance animation.

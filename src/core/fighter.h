@@ -49,6 +49,9 @@ class Fighter : public Instance {
   virtual void onLethalHit(bool /*enterDead*/) {}
   // An opponent beam has thrown it back: its hold, flight and clash end.
   virtual void thrownBack() {}
+  // An opponent beam has knocked it `dx` px aside at once: its hold, flight
+  // and clash end, and it is not thrown.
+  virtual void knockedAside(double /*dx*/) {}
   // A blow of `striker` has landed (an opponent's blow table).
   virtual void takeBlow(Fighter* /*striker*/) {}
   // A lethal hit it reacts to at once: its defeated state.

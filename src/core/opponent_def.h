@@ -89,6 +89,7 @@ struct OpponentDef {
   double minX = 0, maxX = 4000, minY = 0, maxY = 2000;
   LethalStun lethalStun = LethalStun::FallsArmingAdvert;
   TeleportPace teleportPace = TeleportPace::SetsFrameSpeed;
+  DeadFall weekFall = DeadFall::KeepsSideways;
 };
 
 namespace opponent_timer {

@@ -25,6 +25,12 @@ enum class BeamHitEnds {
   SpecialAndBeam,
   Nothing,  // they end at their own next step, as the hit has cleared `special`
 };
+// How an opponent beam hit throws the form back.
+enum class BeamThrow {
+  Thrown,        // `thrown` for 10 steps, Normal again 20 steps after the hit
+  KnockedAside,  // 90 px the way the beam flies, at once and after its burst, without
+                 // `thrown`; Normal again 8 steps after the beam flying left, 20 after the other
+};
 
 // The player form's rows, from its cast: the opponent's beams, its blast and
 // its blows. The form's own trails and the numbers and choices that set a
@@ -39,6 +45,7 @@ struct PlayerHitsDef {
   BannerBeams bannerBeams = BannerBeams::FlyingRight;
   LethalBlast lethalBlast = LethalBlast::Explodes;
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
+  BeamThrow beamThrow = BeamThrow::Thrown;
   HitHook blastMark = nullptr;  // shown where an opponent blast strikes, first, in place of the spark
 };
 

@@ -63,6 +63,14 @@ void PlayerForm::thrownBack() {
   clash = 0;
 }
 
+// No wall test: the step's clamp keeps it in the arena, and the arena's walls
+// stand where a clamped form never reaches (arena_room.h).
+void PlayerForm::knockedAside(double dx) {
+  special = 0;
+  clash = 0;
+  x += dx;
+}
+
 void PlayerForm::armDefeatAdvert() {
   death = 1;
   setTimer(kAdvert, 5 * kRoomSpeed);
@@ -77,6 +85,8 @@ void PlayerForm::onStep() {
     enter(PlayerState::Dead);
   }
   runState();
+  if (def_.facing == Facing::AfterEveryScript)
+    if (Fighter* o = opponent()) faceTowards(*o);
   if (special) {
     hspeed = vspeed = 0;
     growCharge();
@@ -105,6 +115,7 @@ void PlayerForm::runState() {
     case PlayerState::Damage: damageState(); break;
     case PlayerState::Damage1: damage1State(); break;
     case PlayerState::Dead: deadState(); break;
+    case PlayerState::Dodge: dodgeState(); break;
     default: break;
   }
 }

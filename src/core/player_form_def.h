@@ -66,7 +66,7 @@ enum class PunchStart {
   ByAttackCycle,  // Attack1, Attack2 or Attack3 by the attack cycle, which kicks advance as well
 };
 
-// How the Dead state falls.
+// How a defeated fighter falls: a player form in Dead, an opponent in Week.
 enum class DeadFall {
   Straight,       // it stops its horizontal speed
   KeepsSideways,  // it keeps the horizontal speed it fell with
@@ -78,11 +78,21 @@ enum class KeyGates {
   MovesOnly,  // A, D, W and S; J, H, F and G act anyway, and X waits only for `special`
 };
 
-// When the form turns to the opponent, besides flying sideways.
+// When the form turns to face its opponent.
 enum class Facing {
-  WhileFlying,         // only then
-  AlsoIdleAndInBlows,  // also standing idle and in every punch and kick
+  ByItsScripts,        // only where a state script turns it (flying sideways)
+  AfterEveryScript,    // also after the state script of every step, in every state
+  AlsoIdleAndInBlows,  // also standing idle in Normal and in every punch and kick
 };
+
+// What tells the Charge state that its cloud (or column) is there already.
+enum class CloudTest {
+  SystemRuns,      // the cloud's particle system exists
+  InstanceExists,  // an instance of the cloud's object exists
+};
+
+// The handler through which the exit key leaves the fight.
+enum class ExitKey { Held, Pressed };
 
 struct PlayerFormDef {
   ObjectId self = kNoObject;
@@ -124,8 +134,10 @@ struct PlayerFormDef {
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
   PunchStart punchStart = PunchStart::FirstPunch;
+  Facing facing = Facing::ByItsScripts;
+  CloudTest cloudTest = CloudTest::SystemRuns;
+  ExitKey exitKey = ExitKey::Held;
   KeyGates keyGates = KeyGates::EveryKey;
-  Facing facing = Facing::WhileFlying;
 };
 
 // Countdown timers of a player form.

@@ -32,7 +32,15 @@ struct FirePoint {
 enum class LethalBlast {
   Explodes,    // the hit plays its sound; the form's own health test ends the fight next step
   ArmsAdvert,  // as Explodes, and it sets `death` and arms the advert timer
-  FellsAtOnce  // Dead at once, without the hit sound
+  FellsAtOnce,  // Dead at once, without the hit sound
+  ShowsBannerAndFells  // the result banner and Dead at once, with the hit sound
+};
+
+// How an opponent beam hit throws the form back.
+enum class BeamThrow {
+  Thrown,       // `thrown` for 10 steps, Normal again 20 steps after the hit
+  KnockedAside  // 90 px the way the beam flies, no `thrown`; Normal again after 8 steps
+                // (the beam flying left) or 20 (flying right)
 };
 
 // What the opponent's entrance animation does.
@@ -42,7 +50,8 @@ enum class OpponentEntrance { LoopsBack, Holds, Repeats, TurnsOnly };
 enum class LethalStun { FallsArmingAdvert, Falls, Waits };
 
 // The player form. Its state indices run from `entrance` in the order
-// Entrance, Normal, Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1, Dead.
+// Entrance, Normal, Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1, Dead,
+// with one more after Normal for a form with a guard slot.
 struct FormProfile {
   const char* object;
   int entrance;
@@ -78,6 +87,14 @@ struct FormProfile {
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
   bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
   bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
+  bool guardSlot;               // an index after Normal that no state enters
+  double entranceFrameSpeed = 0.4;
+  int specialPoseSteps = 20;  // countdown timer 8 of a C hold
+  BeamThrow beamThrow;
+  double guardedBlastDamage = 0.3;
+  bool guardedBlastHurts;  // a blast on its guard shows the heavy-hit sprite too
+  bool dodges;             // a blow on its guard is dodged: its stage's own tests
+  double beamTrailY;       // where its beams lay their trail, from their own y
   const char* blastHurt = nullptr;  // what an unguarded opponent blast shows; nullptr: damage[3]
   bool silentSpecials = false;      // its specials keep no clash sound playing (its beams do)
 };
@@ -125,9 +142,11 @@ struct OpponentProfile {
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
   bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
-  double blowDamage = 0.2;  // what a blow of the form takes
-  OpponentStates states = {};
   double entranceFrameSpeed = 0.4;
+  double knockback = 20;     // px a step of its thrown-back state
+  double blowDamage = 0.2;   // what a blow of the form takes
+  bool keepsItsBeamWhenHit;  // a special or beam that hits it leaves its own beam flying
+  OpponentStates states = {};
   double beamSpeed = 35;
   const char* heavyBlowHurt = nullptr;  // what the form's fourth punch and third kick show; nullptr: unchanged
 };
@@ -182,6 +201,7 @@ struct StageProfile {
   Soak soak;
   bool blowsAnimate;  // every blow of both fighters has more than one frame
   const AllyProfile* ally = nullptr;
+  double wallEdge = 64;  // the left wall ends at this x, the right one begins as far from 4000
 };
 
 extern const std::vector<StageProfile> kStageProfiles;

@@ -25,7 +25,7 @@ constexpr AllyDef kDakro2 = {
                 .guard = a::DakroLyrnGuard,
                 .combo = a::DakroLyrnCombo,
                 .damage = {a::DakroLyrnDamage1, a::DakroLyrnDamage2, a::DakroLyrnDamage3, a::DakroLyrnDamage4}},
-    .entrance = Entrance::loopsBackTo(kEntranceLoopFrame, kEntranceFrameSpeed),
+    .entrance = Entrance::loopsBackTo(kEntranceLoopFrame).at(kEntranceFrameSpeed),
 };
 
 namespace {

@@ -58,8 +58,8 @@ constexpr PlayerFormDef kImrelLyr2 = {
     .specialFlight = SpecialFlight::WhileFirePoseAndFlies,
     .deadFall = DeadFall::KeepsSideways,
     .punchStart = PunchStart::ByAttackCycle,
-    .keyGates = KeyGates::MovesOnly,
     .facing = Facing::AlsoIdleAndInBlows,
+    .keyGates = KeyGates::MovesOnly,
 };
 
 namespace {
