@@ -374,6 +374,21 @@ TEST_P(Stage12Ally, AnOpponentHitboxCosts02AndRemovesEveryOneAlsoThoseAtTheForm)
   EXPECT_TRUE(h.sawEvent("play sPunch"));
 }
 
+TEST_P(Stage12Ally, ItsGuardProtectsFromNothing) {
+  stillFight();
+  besideOpponent(ally(), 300, -1, -400);
+  opponent().state = kSpecial1;  // the beam fire: it stays in Defend
+  opponent().specialPower = 0;
+  ally().state = allyIndex(AllyDefend);
+  h.step();
+  ASSERT_TRUE(shows(ally(), "DakroLyrnGuard"));
+  spawnOn("objHitbox2", ally());
+  spawnOn("objObraxBullet", ally());
+  h.step();
+  EXPECT_NEAR(ally().vida, 100 - 0.2 - 1, 1e-9);
+  EXPECT_EQ(ally().state, allyIndex(AllyDamage));
+}
+
 struct LightHit {
   const char* opponentShows;
   const char* hurt;  // nullptr: its sprite unchanged
