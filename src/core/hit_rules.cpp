@@ -20,6 +20,8 @@ bool blowGuarded(HitContext& c) { return !stunned(c) && guarding(c); }
 
 void beamKnockback(HitContext& c) { c.victim.thrownBack(); }
 
+void beamStrike(HitContext& c) { c.victim.struckByBeam(); }
+
 void landBlow(HitContext& c) { c.victim.takeBlow(c.attacker); }
 
 void armAdvertIfLethal(HitContext& c) {

@@ -21,6 +21,11 @@ enum class LethalBlast {
 };
 // What an opponent beam hit takes away of the form's own projectiles flying toward it.
 enum class BeamHitEnds { Beam, SpecialAndBeam };
+// Whether an opponent beam hit knocks the form down.
+enum class BeamKnockdown {
+  Throws,  // it sets `thrown`, which countdown timer 2 clears
+  Stands,  // it leaves `thrown` (and that timer) alone
+};
 
 // The player form's rows, from its cast: the opponent's beams, its blast and
 // its blows. The form's own trails and the numbers and choices that set a
@@ -34,6 +39,7 @@ struct PlayerHitsDef {
   BannerBeams bannerBeams = BannerBeams::FlyingRight;
   LethalBlast lethalBlast = LethalBlast::Explodes;
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
+  BeamKnockdown beamKnockdown = BeamKnockdown::Throws;
   HitHook blastMark = nullptr;  // shown where an opponent blast strikes, first, in place of the spark
 };
 

@@ -59,6 +59,10 @@ void PlayerForm::onLethalHit(bool enterDead) {
 
 void PlayerForm::thrownBack() {
   thrown = 1;
+  struckByBeam();
+}
+
+void PlayerForm::struckByBeam() {
   special = 0;
   clash = 0;
 }
@@ -81,6 +85,8 @@ void PlayerForm::onStep() {
     hspeed = vspeed = 0;
     growCharge();
   }
+  if (def_.facing == Facing::TowardOpponent)
+    if (Fighter* o = opponent()) faceTowards(*o);
   placeCamera();
   clampToArena();
   checkOpponentHealth();

@@ -66,6 +66,12 @@ enum class DeadFall {
   KeepsSideways,  // it keeps the horizontal speed it fell with
 };
 
+// Which way the form faces between its moves.
+enum class Facing {
+  ByItsMoves,      // its moves and shots turn it
+  TowardOpponent,  // every step turns it toward the opponent as well, after its state script
+};
+
 struct PlayerFormDef {
   ObjectId self = kNoObject;
   PlayerStates states = PlayerStates::sequence(0);
@@ -105,6 +111,7 @@ struct PlayerFormDef {
   Entrance entrance = Entrance::holds();
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
+  Facing facing = Facing::ByItsMoves;
 };
 
 // Countdown timers of a player form.

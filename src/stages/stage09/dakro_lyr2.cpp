@@ -1,0 +1,92 @@
+// Stage 9's player form, objDakroLyr2: stage 4's fighter numbered from 251,
+// fighting objYaska with stage 4's specials, beams and energy blasts. It
+// turns to face the opponent every step, its entrance loops from frame 11 at
+// a sixth of a frame a step, it makes stage 4's charge cloud at its own
+// position, and the exit key leaves once per press. No hit knocks it down:
+// an opponent beam ends its special and beam flying toward it where it
+// stands, and a lethal energy blast fells it at once. The opponent's hurt
+// states arm its advert timer.
+#include "asset_names.h"
+#include "core/pattern_hits.h"
+#include "core/player_form.h"
+#include "stage09_cast.h"
+#include "stages/stage04/stage04_objects.h"
+
+namespace sky::stage09 {
+
+using namespace core;
+using namespace stage04;
+namespace a = sky::asset;
+
+constexpr int kEntranceState = 251;
+constexpr int kEntranceLoopFrame = 11;
+constexpr double kEntranceFrameSpeed = 1.0 / 6;
+constexpr int kChargeSystem = 7;  // stage 4's cloud
+constexpr double kCloudAtFormY = 0;
+constexpr double kBeamPush = 12;
+constexpr int kHeavyHitSprite = 3;  // sDakroLyrDamage4
+
+constexpr PlayerFormDef kDakroLyr2 = {
+    .self = kObjDakroLyr2,
+    .states = PlayerStates::sequence(kEntranceState),
+    .resultBanner = kObjEnd9,
+    .blasts = {kObjDakroLyrBullet1, kObjDakroLyrBullet2},
+    .specials = {kObjDakroLyrSpecial1, kObjDakroLyrSpecial2},
+    .beams = {kObjDakroLyrQoru1, kObjDakroLyrQoru2},
+    .chargeParticles = kObjParticulasDakroLyrCarga,
+    .chargeSystem = kChargeSystem,
+    .sprites = {.idle = a::sDakroLyrIDLE,
+                .left = a::sDakroLyrLeft,
+                .right = a::sDakroLyrRight,
+                .up = a::sDakroLyrUp,
+                .down = a::sDakroLyrDown,
+                .guard = a::sDakroLyrDefend,
+                .charge = a::sDakroLyrCharge,
+                .ki = a::DakroLyrnKi,
+                .attack = {a::sDakroLyrCombo1Attack1, a::sDakroLyrCombo1Attack2, a::sDakroLyrCombo1Attack3,
+                           a::sDakroLyrCombo1Attack4},
+                .kick = {a::sDakroLyrCombo2Attack1, a::sDakroLyrCombo2Attack2, a::sDakroLyrCombo2Attack3},
+                .damage = {a::sDakroLyrDamage1, a::sDakroLyrDamage2, a::sDakroLyrDamage3, a::sDakroLyrDamage4,
+                           a::sDakroLyrDamage5},
+                .specialHold1 = a::sDakroLyrSpecial1,
+                .specialHold2 = a::sDakroLyrSpecial2,
+                .specialFire = a::sDakroLyrSpecial3,
+                .beamHold1 = a::sDakroLyrSpecial7,
+                .beamHold2 = a::sDakroLyrSpecial8,
+                .beamFire = a::sDakroLyrSpecial9},
+    .beamPush = kBeamPush,
+    .chargeParticleY = kCloudAtFormY,
+    .entrance = Entrance::loopsBackTo(kEntranceLoopFrame, kEntranceFrameSpeed),
+    .deadFall = DeadFall::KeepsSideways,
+    .facing = Facing::TowardOpponent,
+};
+
+static_assert(kDakroLyr2.states[PlayerState::Charge] == kDakroLyr2ChargeState);
+
+namespace {
+
+// Either opponent beam shows the result banner at once when it is lethal.
+const DamageTable kDakroLyr2Hits =
+    playerFormHits({.cast = kCast,
+                    .beamTrails = {kObjDakroLyrQoruAura1, kObjDakroLyrQoruAura2},
+                    .specialTrails = {kObjDakroLyrSpecialAura1, kObjDakroLyrSpecialAura2},
+                    .beamHitSprite = kHeavyHitSprite,
+                    .bannerBeams = BannerBeams::Either,
+                    .lethalBlast = LethalBlast::FellsAtOnce,
+                    .beamHitEnds = BeamHitEnds::SpecialAndBeam,
+                    .beamKnockdown = BeamKnockdown::Stands});
+
+class DakroLyr2 : public PlayerForm {
+ public:
+  DakroLyr2() : PlayerForm(kCast, kDakroLyr2Hits) {}
+
+ protected:
+  bool exitsOnHold() const override { return false; }
+};
+
+}  // namespace
+
+SKY_OBJECT(DakroLyr2, {.name = "objDakroLyr2", .index = kObjDakroLyr2, .sprite = a::sDakroLyr2Entrance,
+                       .mask = a::sDakroLyrIDLE});
+
+}  // namespace sky::stage09
