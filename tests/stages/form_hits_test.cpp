@@ -11,7 +11,6 @@ namespace skystages {
 namespace {
 
 using sky::kPurple;
-using sky::kYellow;
 
 // --- beams ----------------------------------------------------------------------------------
 
@@ -63,11 +62,12 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   EXPECT_DOUBLE_EQ(f.vida, 80);
   EXPECT_EQ(f.state, index(Damage1));
   EXPECT_TRUE(shows(f, formRow().damage[formRow().beamHitSprite]));
-  EXPECT_EQ(f.thrown, 1);
+  const bool thrown = !formRow().standsBeamHits;
+  EXPECT_EQ(f.thrown, thrown ? 1 : 0);
   EXPECT_EQ(f.special, 0);
   EXPECT_EQ(f.clash, 0);
   EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.timer(2), 10);
+  EXPECT_EQ(f.timer(2), thrown ? 10 : -1);
   EXPECT_EQ(f.timer(6), 20);
   EXPECT_EQ(f.timer(0), -1);
   for (const char* o : lost()) EXPECT_EQ(count(o), 0) << o;
@@ -125,7 +125,7 @@ TEST_P(StageFormHits, AfterABeamHitTheFormRecoversIntoNormalAfter20Steps) {
   h.step();
   ASSERT_EQ(form().state, index(Damage1));
   h.step(9);
-  EXPECT_EQ(form().thrown, 1);
+  EXPECT_EQ(form().thrown, formRow().standsBeamHits ? 0 : 1);
   h.step();
   EXPECT_EQ(form().thrown, 0);
   h.step(9);
@@ -208,7 +208,7 @@ TEST_P(StageFormHits, AnOpponentBlastCosts1Or03WhenGuardedAndPushesTheForm15PxAw
       EXPECT_DOUBLE_EQ(mark->xscale, c.opponentRight ? -1 : 1);
     } else {
       ASSERT_FALSE(bursts.empty());
-      EXPECT_EQ(bursts.back().color, kYellow);
+      EXPECT_EQ(bursts.back().color, r.blastBurst);
       EXPECT_DOUBLE_EQ(bursts.back().radius, burstRadius(0.6));
     }
   }
@@ -282,7 +282,7 @@ TEST_P(StageFormHits, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
     g.world().create(g.objectIndex("objHitbox2"), f.x, f.y);
     g.step();
     bool hurt = c.state != Normal;
-    EXPECT_NEAR(f.vida, 99.5, 1e-9);
+    EXPECT_NEAR(f.vida, 100 - (hurt ? 0.5 : formRow().lightBlowDamage), 1e-9);
     EXPECT_NEAR(f.maxPower, hurt ? 100 : 100.1, 1e-9);
     EXPECT_EQ(f.state, index(c.state));
     EXPECT_EQ(f.timer(6), hurt ? 8 : -1);

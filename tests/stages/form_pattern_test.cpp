@@ -30,21 +30,22 @@ TEST_P(StageForm, TheEntranceChangesNothingButItsAnimation) {
 TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
   sky::core::PlayerForm& f = form();
   const int loop = formRow().entranceLoopFrame;
+  const double pace = formRow().entranceFrameSpeed;
   const int last = f.frameCount() - 1;
   bool reachedEnd = false, jumpedBack = false;
   for (int i = 0; i < kBannerSteps - 1; ++i) {
     double before = f.frame;
     h.step();
-    if (before >= last) reachedEnd = true;
+    if (before >= last - 1e-9) reachedEnd = true;  // a pace like 1/6 reaches it within rounding
     if (loop < 0) continue;
     if (reachedEnd && f.frame < before) {
       jumpedBack = true;
-      EXPECT_NEAR(f.frame, loop + 0.4, 1e-9);  // set to the loop frame, then one step of 0.4
+      EXPECT_NEAR(f.frame, loop + pace, 1e-9);  // set to the loop frame, then one step at its pace
     }
     if (reachedEnd) {
       EXPECT_GE(f.frame, loop) << "step " << i + 1;
     }
-    EXPECT_DOUBLE_EQ(f.frameSpeed, 0.4);
+    EXPECT_DOUBLE_EQ(f.frameSpeed, pace);
   }
   ASSERT_TRUE(reachedEnd);
   if (loop >= 0) {
@@ -255,13 +256,14 @@ TEST_P(StageForm, ASecondChargeMakesAFreshCloudAtTheFormsNewPosition) {
 }
 
 TEST_P(StageForm, TheHoldPosesChangeAfterTimers8And5) {
+  const int specialPose = formRow().specialPoseSteps;
   quietFight();
   h.down(key::C);
   h.step();
   EXPECT_EQ(form().special, 1);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));
-  EXPECT_EQ(form().timer(8), 20);
-  h.step(19);
+  EXPECT_EQ(form().timer(8), specialPose);
+  h.step(specialPose - 1);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));
   h.step();
   EXPECT_TRUE(shows(form(), formRow().specialHold[1]));

@@ -39,12 +39,13 @@ TEST_P(StageOpponent, TheEntranceFacesTheFormEveryStep) {
 TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
   sky::core::Opponent& o = opponent();
   const int last = o.frameCount() - 1;
+  const double pace = opponentRow().entranceFrameSpeed;
   switch (opponentRow().entrance) {
     case OpponentEntrance::LoopsBack: {
       const int loop = opponentRow().entranceLoopFrame;
       ASSERT_GT(last, loop);
       h.step();
-      EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+      EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
       bool looped = false;  // the last frame has been reached once
       for (int i = 0; i < kBannerSteps - 3; ++i) {
         h.step();
@@ -56,12 +57,12 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
       EXPECT_TRUE(looped);
       o.frame = last;
       h.step();
-      EXPECT_NEAR(o.frame, loop + 0.4, 1e-9);
+      EXPECT_NEAR(o.frame, loop + pace, 1e-9);
       break;
     }
     case OpponentEntrance::Holds:
       h.step();
-      EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+      EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
       h.step(kBannerSteps - 2);  // the whole banner: far longer than the animation
       EXPECT_EQ(o.state, opponentRow().entranceState);
       EXPECT_DOUBLE_EQ(o.frameSpeed, 0);
@@ -77,7 +78,7 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
           wrapped = true;
           EXPECT_LT(o.frame, 1) << "step " << i + 1;  // back to its first frame
         }
-        EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+        EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
         EXPECT_DOUBLE_EQ(o.xscale, -1);  // the form stands to its left
       }
       EXPECT_TRUE(wrapped);
@@ -165,6 +166,7 @@ using StageOpponentProbe = StageFight;
 
 TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
   const double p = opponentRow().knockbackProbe;
+  const double push = opponentRow().knockback;
   const double rightEdge = 4000 - kWallEdge;
   // Thrown left by a form to its right: the wall from 0 to 64.
   const ProbeCase left[] = {{kWallEdge + p - 9, true}, {kWallEdge + p - 3, true}, {kWallEdge + p - 1, true},
@@ -175,7 +177,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     form().x = c.x + 600;
     opponent().state = op::kDamage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - 20);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - push);
     EXPECT_TRUE(shows(opponent(), opponentRow().damage[3]));
     EXPECT_DOUBLE_EQ(opponent().xscale, 1);
   }
@@ -188,14 +190,15 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     form().x = c.x - 600;
     opponent().state = op::kDamage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + 20);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + push);
     EXPECT_DOUBLE_EQ(opponent().xscale, -1);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltStages, StageOpponentProbe,
                          ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
-                           return !p.opponent.probesFromForm;  // stage 2 measures from the form
+                           // Stage 2 measures from the form; stage 10 probes nearer when thrown right.
+                           return !p.opponent.probesFromForm && std::string(p.name) != "Stage10";
                          })),
                          StageName());
 
@@ -370,8 +373,9 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     EXPECT_DOUBLE_EQ(o.vida, 100 - damage);
     EXPECT_EQ(o.state, op::kDamage);
     EXPECT_EQ(o.timer(2), 30);
-    EXPECT_FALSE(alive(lostId));
-    if (lostTrail) {
+    const bool lostLivesOn = c.beam && r.beamHitKeepsItsBeams;
+    EXPECT_EQ(alive(lostId), lostLivesOn);
+    if (lostTrail && !lostLivesOn) {
       EXPECT_EQ(count(lostTrail), 0);
     }
     EXPECT_TRUE(alive(keptId));
@@ -384,7 +388,8 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->color, kCyan);
     EXPECT_DOUBLE_EQ(e->radius, burstRadius(15));
-    h.step();  // the thrown-back sprite ends the other beam in its next step
+    h.step();  // the thrown-back sprite ends the other beam (or both) in its next step
+    EXPECT_FALSE(alive(lostId));
     EXPECT_FALSE(alive(keptId));
     if (keptTrail) {
       EXPECT_EQ(count(keptTrail), 0);
@@ -538,7 +543,8 @@ TEST_P(StageOpponent, WithoutTheFormOnlyAStunThatFallsEntersWeek) {
   EXPECT_EQ(o.state, opponentRow().lethalStun == LethalStun::Waits ? op::kDamage1 : op::kWeek);
 }
 
-TEST_P(StageOpponent, AThrowBackThatEndsItsHealthEntersWeekAndArmsNoAdvert) {
+TEST_P(StageOpponent, AThrowBackThatEndsItsHealthFollowsItsStagesRule) {
+  const LethalStun rule = opponentRow().lethalThrow;
   {
     GameHarness alone(stage().room);
     alone.first(formRow().object)->destroy();  // its own test alone
@@ -546,14 +552,15 @@ TEST_P(StageOpponent, AThrowBackThatEndsItsHealthEntersWeekAndArmsNoAdvert) {
     auto& o = *alone.first<sky::core::Opponent>(opponentRow().object);
     o.state = op::kDamage;
     o.vida = 0;
-    alone.step();
-    EXPECT_EQ(o.state, op::kWeek);
+    alone.step(3);
+    EXPECT_EQ(o.state, rule == LethalStun::Waits ? op::kDamage : op::kWeek);
   }
   opponent().state = op::kDamage;
   opponent().vida = 0;
   h.step();
-  EXPECT_EQ(opponent().state, op::kWeek);
-  EXPECT_EQ(form().timer(0), -1);
+  EXPECT_EQ(opponent().state, op::kWeek);  // itself, or through the form's health test
+  EXPECT_EQ(form().timer(0), rule == LethalStun::FallsArmingAdvert ? 5 * kRoomSpeed : -1);
+  EXPECT_EQ(form().death, 0);
 }
 
 TEST_P(StageOpponent, WeekShowsItsLastDamageSpriteAndTheWinBannerAt320) {

@@ -6,8 +6,9 @@
 //
 // To add a stage: add its row to kStageProfiles (stage_profiles.cpp), with
 // the values its Part gives; a stage with an ally fills in `ally`. A field a
-// row leaves out keeps its default: no object (nullptr), 0, or false, which
-// is what the first stage does; a row names only what its stage has.
+// row leaves out keeps its default: no object (nullptr), 0, false, or the
+// value written beside it, which is what the first stage does; a row names
+// only what its stage has.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -41,7 +42,8 @@ enum class OpponentEntrance { LoopsBack, Holds, Repeats, TurnsOnly };
 enum class LethalStun { FallsArmingAdvert, Falls, Waits };
 
 // The player form. Its state indices run from `entrance` in the order
-// Entrance, Normal, Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1, Dead.
+// Entrance, Normal, Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1, Dead,
+// with a guard slot after Normal where `guardSlot` says so.
 struct FormProfile {
   const char* object;
   int entrance;
@@ -75,6 +77,12 @@ struct FormProfile {
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
+  double entranceFrameSpeed = 0.4;
+  int specialPoseSteps = 20;          // countdown timer 8 of a C press
+  bool standsBeamHits;                // an opponent beam leaves `thrown` (and countdown timer 2) alone
+  double lightBlowDamage = 0.5;       // a guarded blow, or one from a stunned opponent
+  std::uint32_t blastBurst = 65535;   // the colour of the burst an opponent blast makes on it
+  bool guardSlot;                     // an index no state enters, between Normal and Charge
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
@@ -112,6 +120,10 @@ struct OpponentProfile {
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
+  double entranceFrameSpeed = 0.4;
+  double knockback = 20;                       // px a step, thrown back
+  LethalStun lethalThrow = LethalStun::Falls;  // what its thrown-back state does once its health has run out
+  bool beamHitKeepsItsBeams;  // a player beam's hit leaves its own beams to end by their sprite test
 };
 
 // How the stage's projectiles meet: a form projectile locks with either
