@@ -173,6 +173,30 @@ TEST_P(StageForm, EachStateShowsItsOwnSprite) {
   }
 }
 
+struct FacingCase {
+  double gap;      // the opponent's x minus the form's
+  double xscale;   // the form's facing after the step, where it turns every step
+};
+
+// A state that turns nothing by itself (Charge): only a form that faces its
+// opponent every step turns, to the left when both stand at one x.
+TEST_P(StageForm, ItTurnsTowardTheOpponentEachStepOnlyWhereItsStageSaysSo) {
+  const FacingCase cases[] = {{-600, -1}, {600, 1}, {0, -1}, {-1, -1}, {1, 1}};
+  quietFight();
+  h.down(key::H);
+  h.step();
+  ASSERT_EQ(form().state, index(Charge));
+  for (const FacingCase& c : cases) {
+    SCOPED_TRACE(c.gap);
+    double before = -c.xscale;
+    form().xscale = before;
+    opponent().x = form().x + c.gap;
+    h.step();
+    ASSERT_EQ(form().state, index(Charge));
+    EXPECT_DOUBLE_EQ(form().xscale, formRow().facesEveryStep ? c.xscale : before);
+  }
+}
+
 TEST_P(StageForm, KiFiresItsBlastRightFromXMinus10OrLeftFromXUnmirrored) {
   quietFight();
   double fx = form().x, fy = form().y;
