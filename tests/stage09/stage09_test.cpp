@@ -1,7 +1,7 @@
 // What stage 9 does differently from the pattern: objYaska's two hurt states
 // arm the form's advert timer once its health has run out, which ends the
 // fight through the advert loader; its energy blast flies on until it hits
-// the form; the exit key leaves only on its press.
+// the form.
 #include "stages/stage_fight.h"
 
 namespace skystages {
@@ -10,7 +10,6 @@ namespace {
 using Stage9 = StageFight;
 
 constexpr int kAdvertSteps = 5 * kRoomSpeed;
-constexpr double kOpenSpotX = 640, kOpenSpotY = 250;  // on no touch key
 
 TEST_P(Stage9, EitherHurtStateArmsTheFormsAdvertTimerOnceItsHealthHasRunOut) {
   for (int hurt : {op::kDamage, op::kDamage1}) {
@@ -89,22 +88,6 @@ TEST_P(Stage9, ItsEnergyBlastEndsOnlyOnTheForm) {
   h.step();
   EXPECT_FALSE(alive(blastId));
   EXPECT_NEAR(form().vida, 99, 1e-9);
-}
-
-// The key-press handler alone leaves: a key still held as the pause overlay
-// closes, pressed while it was up, leaves nothing.
-TEST_P(Stage9, AnExitKeyHeldAcrossThePauseWithoutAPressStaysInTheFight) {
-  startFight();
-  h.tap(key::Pause);
-  h.down(key::Escape);
-  h.step(3);
-  h.touchDown(3, kOpenSpotX, kOpenSpotY);
-  h.step();
-  ASSERT_EQ(count("objControl"), 0);
-  h.clearEvents();
-  h.step(5);
-  EXPECT_EQ(h.world().roomName(), stage().room);
-  EXPECT_EQ(h.countEvents("ads_show_interstitial"), 0);
 }
 
 SKY_ONE_STAGE(Stage9, Stage9);

@@ -1,9 +1,6 @@
 // What stage 10 does differently from the pattern: objQuellar2's fourth
-// blow, its volley that gives way to the teleport beyond 1200 px, its
-// throw-back that probes 15 px behind it thrown left and 5 px thrown right,
-// and an exit key that leaves while it is held.
-#include <string>
-
+// blow, its volley that gives way to the teleport beyond 1200 px, and its
+// throw-back that probes 15 px behind it thrown left and 5 px thrown right.
 #include "core/fight_rules.h"
 #include "stages/stage_fight.h"
 
@@ -12,11 +9,10 @@ namespace {
 
 using Stage10 = StageFight;
 
-constexpr double kOpenSpotX = 640, kOpenSpotY = 250;  // on no touch key
 constexpr int kAttack3 = 5, kAttack4 = 6;
 
 // Puts the opponent on the form's row, the gap between their boxes `gap` px, to its right.
-void placeAt(Stage10& t, sky::core::PlayerForm& f, sky::core::Opponent& o, double gap) {
+void placeAt(sky::core::PlayerForm& f, sky::core::Opponent& o, double gap) {
   f.x = 1500;
   o.y = f.y = 1000;
   o.x = f.x + 100;
@@ -106,7 +102,7 @@ TEST_P(Stage10, MoveVolleysUpTo1200AndTeleportsBeyond) {
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.gap);
     sky::core::Opponent& o = opponent();
-    placeAt(*this, form(), o, c.gap);
+    placeAt(form(), o, c.gap);
     ASSERT_DOUBLE_EQ(sky::core::gapBetween(form(), o), c.gap);
     o.state = op::kMove;
     double x = o.x;
@@ -143,22 +139,6 @@ TEST_P(Stage10, TheThrowBackProbes15PxBehindItThrownLeftAnd5PxThrownRight) {
     EXPECT_DOUBLE_EQ(o.xscale, c.formRight ? 1 : -1);
     holdStill();
   }
-}
-
-// The key-held handler leaves too: a key still held as the pause overlay
-// closes, pressed while it was up, leaves for Menu in the next step.
-TEST_P(Stage10, AnExitKeyHeldAcrossThePauseLeavesForMenu) {
-  startFight();
-  h.tap(key::Pause);
-  h.down(key::Escape);
-  h.step(3);
-  h.touchDown(3, kOpenSpotX, kOpenSpotY);
-  h.step();
-  ASSERT_EQ(count("objControl"), 0);
-  h.clearEvents();
-  h.step();
-  EXPECT_TRUE(asked("Menu"));
-  EXPECT_EQ(h.countEvents("ads_show_interstitial"), 1);
 }
 
 SKY_ONE_STAGE(Stage10, Stage10);

@@ -573,6 +573,25 @@ TEST_P(StageForm, TheExitKeyShowsTheAdvertOnceAndLeavesForMenu) {
   EXPECT_EQ(h.world().roomName(), "Menu");
 }
 
+// A key pressed while the pause overlay is up and still held as the overlay
+// closes is found held without a press: only the key-held handler leaves then.
+TEST_P(StageForm, AnExitKeyHeldAcrossThePausesClosingTapLeavesOnlyWhereTheHoldLeaves) {
+  constexpr double kOpenSpotX = 640, kOpenSpotY = 250;  // on no touch key
+  startFight();
+  h.tap(key::Pause);
+  h.down(key::Escape);
+  h.step(3);
+  h.touchDown(3, kOpenSpotX, kOpenSpotY);
+  h.step();
+  ASSERT_EQ(count("objControl"), 0);
+  ASSERT_EQ(h.world().roomName(), stage().room);
+  h.clearEvents();
+  h.step();
+  const bool leaves = !formRow().exitsOnPress;
+  EXPECT_EQ(h.world().roomName(), leaves ? "Menu" : stage().room);
+  EXPECT_EQ(h.countEvents("ads_show_interstitial"), leaves ? 1 : 0);
+}
+
 int barRects(const skyfight::DrawLog& log, double left) {
   int n = 0;
   for (const auto& r : log.inFrame("rect")) n += r.x1 == left && r.y1 == 32 && r.y2 == 75 && r.x2 == left + 378;

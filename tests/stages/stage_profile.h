@@ -84,6 +84,7 @@ struct FormProfile {
   std::uint32_t blastBurst = 65535;   // the colour of the burst an opponent blast makes on it
   bool guardSlot;                     // an index no state enters, between Normal and Charge
   bool facesEveryStep;                // its step turns it toward the opponent, whatever its state
+  bool exitsOnPress;                  // the exit key leaves on its press alone, not while held
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
