@@ -35,13 +35,16 @@ HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double bu
   if (d.beamHitEnds == BeamHitEnds::Beam) ownSpecial = kNoObject;
   const PlayerFormDef& f = d.cast.form;
   ObjectId specialTrail = specialTrailOf(d, ownSpecial);
+  const bool endsOwn = d.beamHitEnds != BeamHitEnds::Nothing;
   HitRow row{.touched = beam, .health = -d.beamDamage,
              .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = beamKnockback,
              .timers = {{kThrownTimer, kThrownSteps}, {kRecoverTimer, kBeamRecoverSteps}},
              .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[d.beamHitSprite],
              .stops = {a::soundClash, f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
              .explosion = {burst, kPurple}, .plays = {a::soundQoruExplotion},
-             .destroys = Destroys::Every, .destroyEvery = existing({ownSpecial, specialTrail, ownBeam, ownTrail})};
+             .destroys = endsOwn ? Destroys::Every : Destroys::Nothing,
+             .destroyEvery = endsOwn ? existing({ownSpecial, specialTrail, ownBeam, ownTrail})
+                                     : std::vector<ObjectId>{}};
   if (d.beamKnockdown == BeamKnockdown::Stands) {
     row.sets = beamStrike;
     row.timers[0] = {};  // no `thrown` to clear

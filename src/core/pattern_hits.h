@@ -20,7 +20,11 @@ enum class LethalBlast {
   FellsAtOnce,  // Dead at once, without the explosion sound
 };
 // What an opponent beam hit takes away of the form's own projectiles flying toward it.
-enum class BeamHitEnds { Beam, SpecialAndBeam };
+enum class BeamHitEnds {
+  Beam,
+  SpecialAndBeam,
+  Nothing,  // they end at their own next step, as the hit has cleared `special`
+};
 // Whether an opponent beam hit knocks the form down.
 enum class BeamKnockdown {
   Throws,  // it sets `thrown`, which countdown timer 2 clears

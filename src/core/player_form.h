@@ -102,6 +102,7 @@ class PlayerForm : public Fighter {
   void fireSpecial();
   void fireBeam();
   void fireProjectile(const ObjectPair& pair, const FirePoint& from, double cost);
+  int advanceAttackCycle();
   void clashPush(const ObjectPair& mine, double distance);
   void growCharge();
   void placeCamera();

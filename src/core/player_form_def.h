@@ -60,6 +60,12 @@ enum class SpecialFlight {
                           // second hold pose is their fire pose
 };
 
+// Which punch an F press starts from Normal.
+enum class PunchStart {
+  FirstPunch,     // always Attack1; only kicks advance the attack cycle
+  ByAttackCycle,  // Attack1, Attack2 or Attack3 by the attack cycle, which kicks advance as well
+};
+
 // How the Dead state falls.
 enum class DeadFall {
   Straight,       // it stops its horizontal speed
@@ -111,6 +117,7 @@ struct PlayerFormDef {
   Entrance entrance = Entrance::holds();
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
+  PunchStart punchStart = PunchStart::FirstPunch;
   Facing facing = Facing::ByItsMoves;
 };
 

@@ -105,14 +105,14 @@ bool PlayerForm::startingPresses() {
     return true;
   }
   if (in.pressed(key::F) && !waitAttack) {
-    enter(PlayerState::Attack1);
+    static constexpr PlayerState kPunches[] = {PlayerState::Attack1, PlayerState::Attack2, PlayerState::Attack3};
+    enter(def_.punchStart == PunchStart::ByAttackCycle ? kPunches[advanceAttackCycle() - 1]
+                                                       : PlayerState::Attack1);
     return true;
   }
   if (in.pressed(key::G) && !waitAttack) {
     static constexpr PlayerState kKicks[] = {PlayerState::Kick1, PlayerState::Kick2, PlayerState::Kick3};
-    int step = std::clamp(attack, 1, 3);
-    attack = step % 3 + 1;
-    enter(kKicks[step - 1]);
+    enter(kKicks[advanceAttackCycle() - 1]);
     return true;
   }
   if (in.pressed(key::X)) {
@@ -120,6 +120,13 @@ bool PlayerForm::startingPresses() {
     return true;
   }
   return false;
+}
+
+// The place of the attack cycle a press takes (1, 2 or 3); the cycle moves on to the next.
+int PlayerForm::advanceAttackCycle() {
+  int step = std::clamp(attack, 1, 3);
+  attack = step % 3 + 1;
+  return step;
 }
 
 void PlayerForm::chargeState() {

@@ -20,9 +20,16 @@ class StageFormBeamHit : public StageFightOf<StageSide> {
   // The opponent beam: it flies right from an opponent on the form's left.
   const char* beam() const { return side(opponentRow().beams, flyingRight()); }
   // The form's own projectiles and trails that fly toward that beam, and the others.
-  std::vector<const char*> lost() const { return ownOf(!flyingRight(), true); }
+  std::vector<const char*> lost() const {
+    if (formRow().beamHitEndsNothing) return {};
+    return ownOf(!flyingRight(), true);
+  }
   std::vector<const char*> kept() const {
     std::vector<const char*> out = ownOf(flyingRight(), false);
+    if (formRow().beamHitEndsNothing) {
+      for (const char* o : ownOf(!flyingRight(), false)) out.push_back(o);
+      return out;
+    }
     if (!formRow().beamHitEndsSpecial)
       for (const char* o : {side(formRow().specials, !flyingRight()), side(formRow().specialTrails, !flyingRight())})
         if (o) out.push_back(o);
@@ -152,11 +159,17 @@ TEST_P(StageFormHits, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20S
   EXPECT_GT(count(trail), 0);
   theirs.x = form().x;  // it wins the clash and reaches the form
   h.step();
+  int steps = 1;
+  if (formRow().beamHitEndsNothing) {  // the hit leaves it to its own next step
+    EXPECT_TRUE(alive(mineId));
+    h.step();
+    ++steps;
+  }
   EXPECT_FALSE(alive(mineId));
   EXPECT_EQ(count(trail), 0);
   EXPECT_EQ(form().clash, 0);
   EXPECT_EQ(form().state, index(Damage1));
-  h.step(19);
+  h.step(20 - steps);
   EXPECT_EQ(form().state, index(Damage1));
   EXPECT_EQ(form().clash, 0);
   h.step();

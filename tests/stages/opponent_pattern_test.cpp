@@ -226,9 +226,9 @@ TEST_P(StageOpponent, TheBeamChargeShowsItsTwoPosesAndFollowsTheFormsY) {
   EXPECT_DOUBLE_EQ(o.y, 700);
   EXPECT_TRUE(h.sawEvent("play soundVeskQoruCharge"));
   show(o, opponentRow().charge);
-  o.specialPower = 28;  // 30 after this step: the sprite stays
+  o.specialPower = 28;  // 30 after this step: the sprite stays, unless one pose lasts to 100
   h.step();
-  EXPECT_TRUE(shows(o, opponentRow().charge));
+  EXPECT_TRUE(shows(o, opponentRow().oneBeamChargePose ? opponentRow().special : opponentRow().charge));
   h.step();  // 32
   EXPECT_TRUE(shows(o, opponentRow().special1));
   form().y += 40;
@@ -429,7 +429,7 @@ TEST_P(StageOpponent, ThePlayersBlowsStunOrThrowItBackByTheSpriteTheFormShows) {
     EXPECT_EQ(o.state, c.state);
     EXPECT_EQ(o.timer(2), c.stun);
     EXPECT_TRUE(shows(o, c.hurt ? c.hurt : r.ki));
-    EXPECT_NEAR(o.vida, 99.8, 1e-9);
+    EXPECT_NEAR(o.vida, 100 - r.blowDamage, 1e-9);
     EXPECT_NEAR(o.maxPower, 300.1, 1e-9);
     EXPECT_EQ(count("objHitbox"), 0);
     EXPECT_TRUE(h.sawEvent("play sPunch"));

@@ -77,6 +77,8 @@ struct FormProfile {
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
+  bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
+  bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
   double entranceFrameSpeed = 0.4;
   int specialPoseSteps = 20;          // countdown timer 8 of a C press
   bool standsBeamHits;                // an opponent beam leaves `thrown` (and countdown timer 2) alone
@@ -122,6 +124,8 @@ struct OpponentProfile {
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
+  bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
+  double blowDamage = 0.2;  // what a blow of the form takes
   double entranceFrameSpeed = 0.4;
   double knockback = 20;                       // px a step, thrown back
   LethalStun lethalThrow = LethalStun::Falls;  // what its thrown-back state does once its health has run out
