@@ -10,6 +10,7 @@
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
 #include "stage09_cast.h"
+#include "stages/stage04/dakro_lyr_look.h"
 #include "stages/stage04/stage04_objects.h"
 
 namespace sky::stage09 {
@@ -24,7 +25,13 @@ constexpr double kEntranceFrameSpeed = 1.0 / 6;
 constexpr int kChargeSystem = 7;  // stage 4's cloud
 constexpr double kCloudAtFormY = 0;
 constexpr double kBeamPush = 12;
-constexpr int kHeavyHitSprite = 3;  // sDakroLyrDamage4
+
+// Stage 4's sprites, with stage 5's energy-blast pose.
+constexpr PlayerSprites kDakroLyr2Sprites = [] {
+  PlayerSprites s = kDakroLyrSprites;
+  s.ki = a::DakroLyrnKi;
+  return s;
+}();
 
 constexpr PlayerFormDef kDakroLyr2 = {
     .self = kObjDakroLyr2,
@@ -35,25 +42,7 @@ constexpr PlayerFormDef kDakroLyr2 = {
     .beams = {kObjDakroLyrQoru1, kObjDakroLyrQoru2},
     .chargeParticles = kObjParticulasDakroLyrCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = {.idle = a::sDakroLyrIDLE,
-                .left = a::sDakroLyrLeft,
-                .right = a::sDakroLyrRight,
-                .up = a::sDakroLyrUp,
-                .down = a::sDakroLyrDown,
-                .guard = a::sDakroLyrDefend,
-                .charge = a::sDakroLyrCharge,
-                .ki = a::DakroLyrnKi,
-                .attack = {a::sDakroLyrCombo1Attack1, a::sDakroLyrCombo1Attack2, a::sDakroLyrCombo1Attack3,
-                           a::sDakroLyrCombo1Attack4},
-                .kick = {a::sDakroLyrCombo2Attack1, a::sDakroLyrCombo2Attack2, a::sDakroLyrCombo2Attack3},
-                .damage = {a::sDakroLyrDamage1, a::sDakroLyrDamage2, a::sDakroLyrDamage3, a::sDakroLyrDamage4,
-                           a::sDakroLyrDamage5},
-                .specialHold1 = a::sDakroLyrSpecial1,
-                .specialHold2 = a::sDakroLyrSpecial2,
-                .specialFire = a::sDakroLyrSpecial3,
-                .beamHold1 = a::sDakroLyrSpecial7,
-                .beamHold2 = a::sDakroLyrSpecial8,
-                .beamFire = a::sDakroLyrSpecial9},
+    .sprites = kDakroLyr2Sprites,
     .beamPush = kBeamPush,
     .chargeParticleY = kCloudAtFormY,
     .entrance = Entrance::loopsBackTo(kEntranceLoopFrame, kEntranceFrameSpeed),
@@ -70,7 +59,7 @@ const DamageTable kDakroLyr2Hits =
     playerFormHits({.cast = kCast,
                     .beamTrails = {kObjDakroLyrQoruAura1, kObjDakroLyrQoruAura2},
                     .specialTrails = {kObjDakroLyrSpecialAura1, kObjDakroLyrSpecialAura2},
-                    .beamHitSprite = kHeavyHitSprite,
+                    .beamHitSprite = kDakroLyrBeamHitSprite,
                     .bannerBeams = BannerBeams::Either,
                     .lethalBlast = LethalBlast::FellsAtOnce,
                     .beamHitEnds = BeamHitEnds::SpecialAndBeam,

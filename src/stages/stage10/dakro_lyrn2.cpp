@@ -14,6 +14,7 @@
 #include "engine/color.h"
 #include "stage10_cast.h"
 #include "stages/stage04/stage04_objects.h"
+#include "stages/stage05/dakro_lyrn_look.h"
 #include "stages/stage05/stage05_objects.h"
 
 namespace sky::stage10 {
@@ -30,7 +31,6 @@ constexpr double kBeamY = 6;
 constexpr FirePoint kSpecialPoint{.rightX = -10, .leftX = 10, .y = -2};
 constexpr int kSpecialPoseSteps = 15;
 constexpr double kBeamPush = 12;
-constexpr int kHeavyHitSprite = 3;  // DakroLyrnDamage4
 constexpr double kLightBlowDamage = 0.1;  // guarded, or from a stunned opponent
 constexpr Color kMagenta = 16711935;
 
@@ -43,25 +43,7 @@ constexpr PlayerFormDef kDakroLyrn2 = {
     .beams = {kObjDakroLyrnSpecial3, kObjDakroLyrnSpecial4},
     .chargeParticles = kObjParticulasDakroLyrnCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = {.idle = a::DakroLyrnIdle,
-                .left = a::DakroLyrnLeft,
-                .right = a::DakroLyrnRight,
-                .up = a::DakroLyrnUp,
-                .down = a::DakroLyrnDown,
-                .guard = a::DakroLyrnGuard,
-                .charge = a::DakroLyrnCharge,
-                .ki = a::DakroLyrnKi,
-                .attack = {a::DakroLyrnCombo1Attack1, a::DakroLyrnCombo1Attack2, a::DakroLyrnCombo1Attack3,
-                           a::DakroLyrnCombo1Attack4},
-                .kick = {a::DakroLyrnCombo2Attack1, a::DakroLyrnCombo2Attack2, a::DakroLyrnCombo2Attack3},
-                .damage = {a::DakroLyrnDamage1, a::DakroLyrnDamage2, a::DakroLyrnDamage3, a::DakroLyrnDamage4,
-                           a::DakroLyrnDamage5},
-                .specialHold1 = a::DakroLyrnSpecial1,
-                .specialHold2 = a::DakroLyrnSpecial2,
-                .specialFire = a::DakroLyrnSpecial3,
-                .beamHold1 = a::DakroLyrnSpecial7,
-                .beamHold2 = a::DakroLyrnSpecial8,
-                .beamFire = a::DakroLyrnSpecial9},
+    .sprites = kDakroLyrnSprites,
     .projectileY = kBeamY,
     .specialFrom = kSpecialPoint,
     .specialPoseSteps = kSpecialPoseSteps,
@@ -81,7 +63,7 @@ DamageTable dakroLyrn2Hits() {
   std::vector<HitRow> rows =
       playerFormRows({.cast = kCast,
                       .specialTrails = {kObjDakroLyrnSpecialAura1, kObjDakroLyrnSpecialAura2},
-                      .beamHitSprite = kHeavyHitSprite,
+                      .beamHitSprite = kDakroLyrnBeamHitSprite,
                       .bannerBeams = BannerBeams::Either,
                       .lethalBlast = LethalBlast::FellsAtOnce,
                       .beamHitEnds = BeamHitEnds::SpecialAndBeam,
