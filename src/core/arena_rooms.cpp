@@ -19,11 +19,11 @@ const std::array<ArenaRoomEntry, 17> kArenaRooms = {{
     {4, "StageVesk1", nullptr},
     {5, "StageVesk2", a::Musica1},
     {6, "StageQuellar", nullptr},
-    {7, "StageQuellar2", a::MusicaQuellar},
+    {7, "StageQuellar2", a::MusicaQuellar, CreationSound::StopsFirst},
     {8, "StageOrvi", nullptr},
     {9, "StageBrakka", a::MusicaBrakka},
     {10, "StageYaska", nullptr},
-    {11, "StageTyrra", a::MusicaTyrra},
+    {11, "StageTyrra", a::MusicaTyrra, CreationSound::StopsFirst},
     {13, "StageObrax", a::MusicaObrax},
     {15, "StageHugrak", a::MusicaQuellar},
     {16, "StageZorvan", nullptr},
@@ -42,7 +42,9 @@ std::function<void(World&)> arenaCreationCode(const std::string& room) {
   const ArenaRoomEntry* e = arenaRoomEntry(room);
   if (!e || !e->music) return {};
   const char* music = e->music;
-  return [music](World& w) {
+  const bool silence = e->sound == CreationSound::StopsFirst;
+  return [music, silence](World& w) {
+    if (silence) w.audio().stopAll();
     w.setHudSize(static_cast<int>(std::lround(w.view().width)),
                  static_cast<int>(std::lround(w.view().height)));
     w.audio().play(w.assets().sound(music), kMusicPriority, true);

@@ -51,6 +51,9 @@ class Fighter : public Instance {
   virtual void thrownBack() {}
   // An opponent beam has struck it where it stands: its hold, flight and clash end.
   virtual void struckByBeam() {}
+  // An opponent beam has knocked it `dx` px aside at once: its hold, flight
+  // and clash end, and it is not thrown.
+  virtual void knockedAside(double /*dx*/) {}
   // A blow of `striker` has landed (an opponent's blow table).
   virtual void takeBlow(Fighter* /*striker*/) {}
   // A lethal hit it reacts to at once: its defeated state.

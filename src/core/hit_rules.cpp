@@ -7,6 +7,8 @@
 namespace sky::core {
 
 namespace {
+constexpr double kKnockedAside = 90;  // px
+
 bool stunned(const HitContext& c) { return c.attacker && c.attacker->stunned(); }
 bool showsLastBlow(const HitContext& c) { return c.attacker && c.attacker->showsLastBlow(); }
 }  // namespace
@@ -21,6 +23,9 @@ bool blowGuarded(HitContext& c) { return !stunned(c) && guarding(c); }
 void beamKnockback(HitContext& c) { c.victim.thrownBack(); }
 
 void beamStrike(HitContext& c) { c.victim.struckByBeam(); }
+
+void knockedAsideLeft(HitContext& c) { c.victim.knockedAside(-kKnockedAside); }
+void knockedAsideRight(HitContext& c) { c.victim.knockedAside(kKnockedAside); }
 
 void landBlow(HitContext& c) { c.victim.takeBlow(c.attacker); }
 

@@ -21,6 +21,9 @@ bool blowGuarded(HitContext& c);
 void beamKnockback(HitContext& c);
 // A beam hit that leaves the victim on its feet: its special and clash ended.
 void beamStrike(HitContext& c);
+// A beam hit that knocks the victim 90 px aside, the way the beam flies.
+void knockedAsideLeft(HitContext& c);
+void knockedAsideRight(HitContext& c);
 // A blow of the attacker: the victim's blow table.
 void landBlow(HitContext& c);
 // A hit that has left the victim's health at or below 0 marks it dead and

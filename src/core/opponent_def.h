@@ -90,6 +90,7 @@ struct OpponentDef {
   LethalStun lethalStun = LethalStun::FallsArmingAdvert;
   LethalStun lethalThrow = LethalStun::Falls;  // the same for its Damage state
   TeleportPace teleportPace = TeleportPace::SetsFrameSpeed;
+  DeadFall weekFall = DeadFall::KeepsSideways;
 };
 
 namespace opponent_timer {

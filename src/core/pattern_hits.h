@@ -25,10 +25,12 @@ enum class BeamHitEnds {
   SpecialAndBeam,
   Nothing,  // they end at their own next step, as the hit has cleared `special`
 };
-// Whether an opponent beam hit knocks the form down.
-enum class BeamKnockdown {
-  Throws,  // it sets `thrown`, which countdown timer 2 clears
-  Stands,  // it leaves `thrown` (and that timer) alone
+// How an opponent beam hit throws the form back.
+enum class BeamThrow {
+  Thrown,        // `thrown` for 10 steps, Normal again 20 steps after the hit
+  KnockedAside,  // 90 px the way the beam flies, at once and after its burst, without
+                 // `thrown`; Normal again 8 steps after the beam flying left, 20 after the other
+  Stands,        // where it stands, without `thrown`; Normal again 20 steps after the hit
 };
 
 // The player form's rows, from its cast: the opponent's beams, its blast and
@@ -43,7 +45,7 @@ struct PlayerHitsDef {
   BannerBeams bannerBeams = BannerBeams::FlyingRight;
   LethalBlast lethalBlast = LethalBlast::Explodes;
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
-  BeamKnockdown beamKnockdown = BeamKnockdown::Throws;
+  BeamThrow beamThrow = BeamThrow::Thrown;
   HitHook blastMark = nullptr;  // shown where an opponent blast strikes, first, in place of the spark
 };
 

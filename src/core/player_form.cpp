@@ -67,6 +67,13 @@ void PlayerForm::struckByBeam() {
   clash = 0;
 }
 
+// No wall test: the step's clamp keeps it in the arena, and the arena's walls
+// stand where a clamped form never reaches (arena_room.h).
+void PlayerForm::knockedAside(double dx) {
+  struckByBeam();
+  x += dx;
+}
+
 void PlayerForm::armDefeatAdvert() {
   death = 1;
   setTimer(kAdvert, 5 * kRoomSpeed);
@@ -81,12 +88,12 @@ void PlayerForm::onStep() {
     enter(PlayerState::Dead);
   }
   runState();
+  if (def_.facing == Facing::AfterEveryScript)
+    if (Fighter* o = opponent()) faceTowards(*o);
   if (special) {
     hspeed = vspeed = 0;
     growCharge();
   }
-  if (def_.facing == Facing::TowardOpponent)
-    if (Fighter* o = opponent()) faceTowards(*o);
   placeCamera();
   clampToArena();
   checkOpponentHealth();
@@ -111,6 +118,7 @@ void PlayerForm::runState() {
     case PlayerState::Damage: damageState(); break;
     case PlayerState::Damage1: damage1State(); break;
     case PlayerState::Dead: deadState(); break;
+    case PlayerState::Dodge: dodgeState(); break;
     default: break;
   }
 }

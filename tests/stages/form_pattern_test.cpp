@@ -30,8 +30,8 @@ TEST_P(StageForm, TheEntranceChangesNothingButItsAnimation) {
 TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
   sky::core::PlayerForm& f = form();
   const int loop = formRow().entranceLoopFrame;
-  const double pace = formRow().entranceFrameSpeed;
   const int last = f.frameCount() - 1;
+  const double pace = formRow().entranceFrameSpeed;
   bool reachedEnd = false, jumpedBack = false;
   for (int i = 0; i < kBannerSteps - 1; ++i) {
     double before = f.frame;
@@ -40,7 +40,7 @@ TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
     if (loop < 0) continue;
     if (reachedEnd && f.frame < before) {
       jumpedBack = true;
-      EXPECT_NEAR(f.frame, loop + pace, 1e-9);  // set to the loop frame, then one step at its pace
+      EXPECT_NEAR(f.frame, loop + pace, 1e-9);  // set to the loop frame, then one step of its pace
     }
     if (reachedEnd) {
       EXPECT_GE(f.frame, loop) << "step " << i + 1;
@@ -252,8 +252,8 @@ TEST_P(StageForm, EachStateShowsItsOwnSprite) {
 }
 
 struct FacingCase {
-  double gap;      // the opponent's x minus the form's
-  double xscale;   // the form's facing after the step, where it turns every step
+  double gap;     // the opponent's x minus the form's
+  double xscale;  // the form's facing after the step, where it turns every step
 };
 
 // A state that turns nothing by itself (Charge): only a form that faces its

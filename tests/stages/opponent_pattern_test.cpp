@@ -52,7 +52,7 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
         if (looped) {
           ASSERT_GE(o.frame, loop) << i;
         }
-        looped = looped || o.frame >= last;
+        looped = looped || o.frame >= last - 1e-9;  // a pace such as 1/6 adds up to just below it
       }
       EXPECT_TRUE(looped);
       o.frame = last;
@@ -167,10 +167,11 @@ using StageOpponentProbe = StageFight;
 TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
   const double p = opponentRow().knockbackProbe;
   const double push = opponentRow().knockback;
-  const double rightEdge = 4000 - kWallEdge;
-  // Thrown left by a form to its right: the wall from 0 to 64.
-  const ProbeCase left[] = {{kWallEdge + p - 9, true}, {kWallEdge + p - 3, true}, {kWallEdge + p - 1, true},
-                            {kWallEdge + p, false},    {kWallEdge + p + 1, false}, {84, false}, {300, false}};
+  const double wall = stage().wallEdge;
+  const double rightEdge = 4000 - wall;
+  // Thrown left by a form to its right: the wall up to its edge (64 in most rooms).
+  const ProbeCase left[] = {{wall + p - 9, true}, {wall + p - 3, true}, {wall + p - 1, true},
+                            {wall + p, false},    {wall + p + 1, false}, {wall + 20, false}, {300, false}};
   for (const ProbeCase& c : left) {
     SCOPED_TRACE(c.x);
     opponent().x = c.x;
@@ -373,7 +374,7 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     EXPECT_DOUBLE_EQ(o.vida, 100 - damage);
     EXPECT_EQ(o.state, op::kDamage);
     EXPECT_EQ(o.timer(2), 30);
-    const bool lostLivesOn = c.beam && r.beamHitKeepsItsBeams;
+    const bool lostLivesOn = r.keepsItsBeamWhenHit || (c.beam && r.keepsItsBeamWhenBeamHit);
     EXPECT_EQ(alive(lostId), lostLivesOn);
     if (lostTrail && !lostLivesOn) {
       EXPECT_EQ(count(lostTrail), 0);
@@ -388,7 +389,7 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->color, kCyan);
     EXPECT_DOUBLE_EQ(e->radius, burstRadius(15));
-    h.step();  // the thrown-back sprite ends the other beam (or both) in its next step
+    h.step();  // the thrown-back sprite ends its beams in their next step
     EXPECT_FALSE(alive(lostId));
     EXPECT_FALSE(alive(keptId));
     if (keptTrail) {

@@ -32,7 +32,16 @@ struct FirePoint {
 enum class LethalBlast {
   Explodes,    // the hit plays its sound; the form's own health test ends the fight next step
   ArmsAdvert,  // as Explodes, and it sets `death` and arms the advert timer
-  FellsAtOnce  // Dead at once, without the hit sound
+  FellsAtOnce,  // Dead at once, without the hit sound
+  ShowsBannerAndFells  // the result banner and Dead at once, with the hit sound
+};
+
+// How an opponent beam hit throws the form back.
+enum class BeamThrow {
+  Thrown,       // `thrown` for 10 steps, Normal again 20 steps after the hit
+  KnockedAside,  // 90 px the way the beam flies, no `thrown`; Normal again after 8 steps
+                 // (the beam flying left) or 20 (flying right)
+  Stands         // where it stands, no `thrown`; Normal again 20 steps after the hit
 };
 
 // What the opponent's entrance animation does.
@@ -43,7 +52,7 @@ enum class LethalStun { FallsArmingAdvert, Falls, Waits };
 
 // The player form. Its state indices run from `entrance` in the order
 // Entrance, Normal, Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1, Dead,
-// with a guard slot after Normal where `guardSlot` says so.
+// with one more after Normal for a form with a guard slot.
 struct FormProfile {
   const char* object;
   int entrance;
@@ -79,14 +88,18 @@ struct FormProfile {
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
   bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
   bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
+  bool guardSlot;               // an index after Normal that no state enters
   double entranceFrameSpeed = 0.4;
-  int specialPoseSteps = 20;          // countdown timer 8 of a C press
-  bool standsBeamHits;                // an opponent beam leaves `thrown` (and countdown timer 2) alone
-  double lightBlowDamage = 0.5;       // a guarded blow, or one from a stunned opponent
-  std::uint32_t blastBurst = 65535;   // the colour of the burst an opponent blast makes on it
-  bool guardSlot;                     // an index no state enters, between Normal and Charge
-  bool facesEveryStep;                // its step turns it toward the opponent, whatever its state
-  bool exitsOnPress;                  // the exit key leaves on its press alone, not while held
+  int specialPoseSteps = 20;  // countdown timer 8 of a C hold
+  BeamThrow beamThrow;
+  double guardedBlastDamage = 0.3;
+  bool guardedBlastHurts;  // a blast on its guard shows the heavy-hit sprite too
+  bool dodges;             // a blow on its guard is dodged: its stage's own tests
+  double beamTrailY;       // where its beams lay their trail, from their own y
+  double lightBlowDamage = 0.5;      // a guarded blow, or one from a stunned opponent
+  std::uint32_t blastBurst = 65535;  // the colour of the burst an opponent blast makes on it
+  bool facesEveryStep;               // its step turns it toward the opponent, whatever its state
+  bool exitsOnPress;                 // the exit key leaves on its press alone, not while held
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
@@ -125,11 +138,12 @@ struct OpponentProfile {
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
   bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
-  double blowDamage = 0.2;  // what a blow of the form takes
   double entranceFrameSpeed = 0.4;
-  double knockback = 20;                       // px a step, thrown back
+  double knockback = 20;     // px a step of its thrown-back state
+  double blowDamage = 0.2;   // what a blow of the form takes
+  bool keepsItsBeamWhenHit;  // a special or beam that hits it leaves its own beam flying
+  bool keepsItsBeamWhenBeamHit;                // only a beam that hits it does
   LethalStun lethalThrow = LethalStun::Falls;  // what its thrown-back state does once its health has run out
-  bool beamHitKeepsItsBeams;  // a player beam's hit leaves its own beams to end by their sprite test
 };
 
 // How the stage's projectiles meet: a form projectile locks with either
@@ -180,6 +194,7 @@ struct StageProfile {
   Soak soak;
   bool blowsAnimate;  // every blow of both fighters has more than one frame
   const AllyProfile* ally = nullptr;
+  double wallEdge = 64;  // the left wall ends at this x, the right one begins as far from 4000
 };
 
 extern const std::vector<StageProfile> kStageProfiles;

@@ -7,6 +7,7 @@
 // stands, and a lethal energy blast fells it at once. The opponent's hurt
 // states arm its advert timer.
 #include "asset_names.h"
+#include "core/defined.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
 #include "stage09_cast.h"
@@ -45,9 +46,10 @@ constexpr PlayerFormDef kDakroLyr2 = {
     .sprites = kDakroLyr2Sprites,
     .beamPush = kBeamPush,
     .chargeParticleY = kCloudAtFormY,
-    .entrance = Entrance::loopsBackTo(kEntranceLoopFrame, kEntranceFrameSpeed),
+    .entrance = Entrance::loopsBackTo(kEntranceLoopFrame).at(kEntranceFrameSpeed),
     .deadFall = DeadFall::KeepsSideways,
-    .facing = Facing::TowardOpponent,
+    .facing = Facing::AfterEveryScript,
+    .exitKey = ExitKey::Pressed,
 };
 
 static_assert(kDakroLyr2.states[PlayerState::Charge] == kDakroLyr2ChargeState);
@@ -63,15 +65,9 @@ const DamageTable kDakroLyr2Hits =
                     .bannerBeams = BannerBeams::Either,
                     .lethalBlast = LethalBlast::FellsAtOnce,
                     .beamHitEnds = BeamHitEnds::SpecialAndBeam,
-                    .beamKnockdown = BeamKnockdown::Stands});
+                    .beamThrow = BeamThrow::Stands});
 
-class DakroLyr2 : public PlayerForm {
- public:
-  DakroLyr2() : PlayerForm(kCast, kDakroLyr2Hits) {}
-
- protected:
-  bool exitsOnHold() const override { return false; }
-};
+using DakroLyr2 = Defined<PlayerForm, kCast, kDakroLyr2Hits>;
 
 }  // namespace
 

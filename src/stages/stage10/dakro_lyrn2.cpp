@@ -50,7 +50,7 @@ constexpr PlayerFormDef kDakroLyrn2 = {
     .beamPush = kBeamPush,
     .chargeParticleY = kCloudAtFormY,
     .deadFall = DeadFall::KeepsSideways,
-    .facing = Facing::TowardOpponent,
+    .facing = Facing::AfterEveryScript,
 };
 
 static_assert(kDakroLyrn2.states[PlayerState::Charge] == kDakroLyrn2ChargeState);
@@ -67,7 +67,7 @@ DamageTable dakroLyrn2Hits() {
                       .bannerBeams = BannerBeams::Either,
                       .lethalBlast = LethalBlast::FellsAtOnce,
                       .beamHitEnds = BeamHitEnds::SpecialAndBeam,
-                      .beamKnockdown = BeamKnockdown::Stands});
+                      .beamThrow = BeamThrow::Stands});
   changeRows(rows, kQuellar2.blast, [](HitRow& r) { r.explosion.color = kMagenta; });
   changeRows(rows, kObjHitbox2, [](HitRow& r) {
     if (r.when == blowGuarded || r.when == attackerStunned) r.health = -kLightBlowDamage;
