@@ -49,6 +49,8 @@ class Fighter : public Instance {
   virtual void onLethalHit(bool /*enterDead*/) {}
   // An opponent beam has thrown it back: its hold, flight and clash end.
   virtual void thrownBack() {}
+  // An opponent beam has struck it where it stands: its hold, flight and clash end.
+  virtual void struckByBeam() {}
   // An opponent beam has knocked it `dx` px aside at once: its hold, flight
   // and clash end, and it is not thrown.
   virtual void knockedAside(double /*dx*/) {}

@@ -22,6 +22,8 @@ bool blowGuarded(HitContext& c) { return !stunned(c) && guarding(c); }
 
 void beamKnockback(HitContext& c) { c.victim.thrownBack(); }
 
+void beamStrike(HitContext& c) { c.victim.struckByBeam(); }
+
 void knockedAsideLeft(HitContext& c) { c.victim.knockedAside(-kKnockedAside); }
 void knockedAsideRight(HitContext& c) { c.victim.knockedAside(kKnockedAside); }
 

@@ -39,6 +39,12 @@ void knockAside(HitRow& r, bool beamFliesRight) {
   r.after = beamFliesRight ? knockedAsideRight : knockedAsideLeft;
 }
 
+// Struck where it stands: no `thrown` and its timer; the recovery as for a throw.
+void standStruck(HitRow& r) {
+  r.sets = beamStrike;
+  r.timers[0] = {};
+}
+
 // The form's hit by an opponent beam; it ends the form's beam that flies toward it.
 HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool beamFliesRight, bool lethal, double burst,
                    ObjectId ownSpecial, ObjectId ownBeam, ObjectId ownTrail) {
@@ -56,6 +62,7 @@ HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool beamFliesRight, b
            .destroyEvery = endsOwn ? existing({ownSpecial, specialTrail, ownBeam, ownTrail})
                                    : std::vector<ObjectId>{}};
   if (d.beamThrow == BeamThrow::KnockedAside) knockAside(r, beamFliesRight);
+  if (d.beamThrow == BeamThrow::Stands) standStruck(r);
   return r;
 }
 

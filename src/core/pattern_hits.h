@@ -30,6 +30,7 @@ enum class BeamThrow {
   Thrown,        // `thrown` for 10 steps, Normal again 20 steps after the hit
   KnockedAside,  // 90 px the way the beam flies, at once and after its burst, without
                  // `thrown`; Normal again 8 steps after the beam flying left, 20 after the other
+  Stands,        // where it stands, without `thrown`; Normal again 20 steps after the hit
 };
 
 // The player form's rows, from its cast: the opponent's beams, its blast and

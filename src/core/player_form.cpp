@@ -59,6 +59,10 @@ void PlayerForm::onLethalHit(bool enterDead) {
 
 void PlayerForm::thrownBack() {
   thrown = 1;
+  struckByBeam();
+}
+
+void PlayerForm::struckByBeam() {
   special = 0;
   clash = 0;
 }
@@ -66,8 +70,7 @@ void PlayerForm::thrownBack() {
 // No wall test: the step's clamp keeps it in the arena, and the arena's walls
 // stand where a clamped form never reaches (arena_room.h).
 void PlayerForm::knockedAside(double dx) {
-  special = 0;
-  clash = 0;
+  struckByBeam();
   x += dx;
 }
 

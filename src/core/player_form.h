@@ -50,6 +50,7 @@ class PlayerForm : public Fighter {
   bool charging() const override { return charge != 0; }
   void onLethalHit(bool enterDead) override;
   void thrownBack() override;
+  void struckByBeam() override;
   void knockedAside(double dx) override;
   void fallDefeated() override { enter(PlayerState::Dead); }
   void armDefeatAdvert() override;

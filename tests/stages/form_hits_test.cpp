@@ -63,6 +63,7 @@ class StageFormBeamHit : public StageFightOf<StageSide> {
 
 TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) {
   const bool thrown = formRow().beamThrow == BeamThrow::Thrown;
+  const bool aside = formRow().beamThrow == BeamThrow::KnockedAside;
   startFight();
   strike();
   const double x = form().x;
@@ -77,11 +78,9 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   EXPECT_EQ(f.clash, 0);
   EXPECT_EQ(f.death, 0);
   EXPECT_EQ(f.timer(2), thrown ? 10 : -1);
-  EXPECT_EQ(f.timer(6), thrown || flyingRight() ? 20 : 8);
+  EXPECT_EQ(f.timer(6), !aside || flyingRight() ? 20 : 8);
   EXPECT_EQ(f.timer(0), -1);
-  if (!thrown) {
-    EXPECT_DOUBLE_EQ(f.x, x + (flyingRight() ? 90 : -90));  // knocked aside the way the beam flies
-  }
+  EXPECT_DOUBLE_EQ(f.x, x + (aside ? (flyingRight() ? 90 : -90) : 0));  // knocked aside the way the beam flies
   for (const char* o : lost()) EXPECT_EQ(count(o), 0) << o;
   for (const char* o : kept()) EXPECT_GE(count(o), 1) << o;
   EXPECT_EQ(count(beam()), 0);  // the beam's own handler ends it ...
@@ -139,7 +138,7 @@ TEST_P(StageFormThrown, AfterABeamHitTheFormRecoversIntoNormalAfter20Steps) {
   h.step();
   ASSERT_EQ(form().state, index(Damage1));
   h.step(9);
-  EXPECT_EQ(form().thrown, 1);
+  EXPECT_EQ(form().thrown, formRow().beamThrow == BeamThrow::Thrown ? 1 : 0);
   h.step();
   EXPECT_EQ(form().thrown, 0);
   h.step(9);
@@ -185,7 +184,7 @@ TEST_P(StageFormThrown, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For2
 
 // A form knocked aside has its own recovery by the beam's side (its stage's tests).
 INSTANTIATE_TEST_SUITE_P(BuiltStages, StageFormThrown, ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
-                           return p.form.beamThrow == BeamThrow::Thrown;
+                           return p.form.beamThrow != BeamThrow::KnockedAside;
                          })),
                          StageName());
 
@@ -235,7 +234,7 @@ TEST_P(StageFormHits, AnOpponentBlastCosts1Or03WhenGuardedAndPushesTheForm15PxAw
       EXPECT_DOUBLE_EQ(mark->xscale, c.opponentRight ? -1 : 1);
     } else {
       ASSERT_FALSE(bursts.empty());
-      EXPECT_EQ(bursts.back().color, kYellow);
+      EXPECT_EQ(bursts.back().color, r.blastBurst);
       EXPECT_DOUBLE_EQ(bursts.back().radius, burstRadius(0.6));
     }
   }
@@ -316,7 +315,7 @@ TEST_P(StageFormGuard, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
     g.world().create(g.objectIndex("objHitbox2"), f.x, f.y);
     g.step();
     bool hurt = c.state != Normal;
-    EXPECT_NEAR(f.vida, 99.5, 1e-9);
+    EXPECT_NEAR(f.vida, 100 - (hurt ? 0.5 : formRow().lightBlowDamage), 1e-9);
     EXPECT_NEAR(f.maxPower, hurt ? 100 : 100.1, 1e-9);
     EXPECT_EQ(f.state, index(c.state));
     EXPECT_EQ(f.timer(6), hurt ? 8 : -1);

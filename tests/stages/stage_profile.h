@@ -7,8 +7,8 @@
 // To add a stage: add its row to kStageProfiles (stage_profiles.cpp), with
 // the values its Part gives; a stage with an ally fills in `ally`. A field a
 // row leaves out keeps its default: no object (nullptr), 0, false, or the
-// first stage's number, which is what the first stage does; a row names only
-// what its stage has.
+// value written beside it, which is what the first stage does; a row names
+// only what its stage has.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -39,8 +39,9 @@ enum class LethalBlast {
 // How an opponent beam hit throws the form back.
 enum class BeamThrow {
   Thrown,       // `thrown` for 10 steps, Normal again 20 steps after the hit
-  KnockedAside  // 90 px the way the beam flies, no `thrown`; Normal again after 8 steps
-                // (the beam flying left) or 20 (flying right)
+  KnockedAside,  // 90 px the way the beam flies, no `thrown`; Normal again after 8 steps
+                 // (the beam flying left) or 20 (flying right)
+  Stands         // where it stands, no `thrown`; Normal again 20 steps after the hit
 };
 
 // What the opponent's entrance animation does.
@@ -95,6 +96,10 @@ struct FormProfile {
   bool guardedBlastHurts;  // a blast on its guard shows the heavy-hit sprite too
   bool dodges;             // a blow on its guard is dodged: its stage's own tests
   double beamTrailY;       // where its beams lay their trail, from their own y
+  double lightBlowDamage = 0.5;      // a guarded blow, or one from a stunned opponent
+  std::uint32_t blastBurst = 65535;  // the colour of the burst an opponent blast makes on it
+  bool facesEveryStep;               // its step turns it toward the opponent, whatever its state
+  bool exitsOnPress;                 // the exit key leaves on its press alone, not while held
   const char* blastHurt = nullptr;  // what an unguarded opponent blast shows; nullptr: damage[3]
   bool silentSpecials = false;      // its specials keep no clash sound playing (its beams do)
 };
@@ -146,6 +151,8 @@ struct OpponentProfile {
   double knockback = 20;     // px a step of its thrown-back state
   double blowDamage = 0.2;   // what a blow of the form takes
   bool keepsItsBeamWhenHit;  // a special or beam that hits it leaves its own beam flying
+  bool keepsItsBeamWhenBeamHit;                // only a beam that hits it does
+  LethalStun lethalThrow = LethalStun::Falls;  // what its thrown-back state does once its health has run out
   OpponentStates states = {};
   double beamSpeed = 35;
   const char* heavyBlowHurt = nullptr;  // what the form's fourth punch and third kick show; nullptr: unchanged
