@@ -5,7 +5,7 @@
 namespace sky::core {
 
 void playEntrance(Instance& f, const Entrance& e) {
-  f.frameSpeed = kEntranceFrameSpeed;
+  f.frameSpeed = e.frameSpeed;
   if (!ge(f.frame, f.frameCount() - 1)) return;
   switch (e.end) {
     case EntranceEnd::Holds: f.frameSpeed = 0; break;

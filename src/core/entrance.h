@@ -1,7 +1,7 @@
 #pragma once
 // The entrance animation every fighter plays until the start banner ends the
-// entrance: it runs at 0.4 frames per step, and its definition chooses what
-// happens at the last frame.
+// entrance: it runs at 0.4 frames per step unless its definition gives its
+// own pace, and its definition chooses what happens at the last frame.
 #include "engine/world.h"
 
 namespace sky::core {
@@ -12,16 +12,17 @@ enum class EntranceEnd {
   Repeats,    // it runs on from its first frame
 };
 
+constexpr double kEntranceFrameSpeed = 0.4;
+
 struct Entrance {
   EntranceEnd end = EntranceEnd::Holds;
   int loopFrame = 0;  // with LoopsBack
+  double frameSpeed = kEntranceFrameSpeed;
 
-  static constexpr Entrance holds() { return {EntranceEnd::Holds}; }
-  static constexpr Entrance repeats() { return {EntranceEnd::Repeats}; }
+  static constexpr Entrance holds(double pace = kEntranceFrameSpeed) { return {EntranceEnd::Holds, 0, pace}; }
+  static constexpr Entrance repeats(double pace = kEntranceFrameSpeed) { return {EntranceEnd::Repeats, 0, pace}; }
   static constexpr Entrance loopsBackTo(int frame) { return {EntranceEnd::LoopsBack, frame}; }
 };
-
-constexpr double kEntranceFrameSpeed = 0.4;
 
 // One step of the entrance animation.
 void playEntrance(Instance& fighter, const Entrance& entrance);

@@ -49,6 +49,8 @@ class Fighter : public Instance {
   virtual void onLethalHit(bool /*enterDead*/) {}
   // An opponent beam has thrown it back: its hold, flight and clash end.
   virtual void thrownBack() {}
+  // An opponent beam has ended its hold, flight and clash without throwing it.
+  virtual void holdBroken() {}
   // A blow of `striker` has landed (an opponent's blow table).
   virtual void takeBlow(Fighter* /*striker*/) {}
   // A lethal hit it reacts to at once: its defeated state.

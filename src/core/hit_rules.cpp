@@ -19,6 +19,7 @@ bool otherBlowUnguarded(HitContext& c) { return !stunned(c) && !guarding(c) && !
 bool blowGuarded(HitContext& c) { return !stunned(c) && guarding(c); }
 
 void beamKnockback(HitContext& c) { c.victim.thrownBack(); }
+void breakHold(HitContext& c) { c.victim.holdBroken(); }
 
 void landBlow(HitContext& c) { c.victim.takeBlow(c.attacker); }
 

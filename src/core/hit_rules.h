@@ -19,6 +19,8 @@ bool blowGuarded(HitContext& c);
 
 // A beam hit: the victim is thrown back, its special and clash ended.
 void beamKnockback(HitContext& c);
+// A beam hit that does not throw: only its special and clash end.
+void breakHold(HitContext& c);
 // A blow of the attacker: the victim's blow table.
 void landBlow(HitContext& c);
 // A hit that has left the victim's health at or below 0 marks it dead and

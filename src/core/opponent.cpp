@@ -199,6 +199,7 @@ void Opponent::chargeState() {
 }
 
 void Opponent::weekState() {
+  if (def_.weekFall == DeadFall::Straight) hspeed = 0;
   vspeed = 0;
   show(def_.sprites.damage[4]);
   // The clamp holds it once it has reached the bottom: its fall ends there.

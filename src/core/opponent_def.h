@@ -87,6 +87,7 @@ struct OpponentDef {
   double minX = 0, maxX = 4000, minY = 0, maxY = 2000;
   LethalStun lethalStun = LethalStun::FallsArmingAdvert;
   TeleportPace teleportPace = TeleportPace::SetsFrameSpeed;
+  DeadFall weekFall = DeadFall::KeepsSideways;  // its Week state's fall
 };
 
 namespace opponent_timer {

@@ -12,7 +12,8 @@ constexpr int kThrownTimer = 2, kRecoverTimer = 6;
 constexpr double kThrownSteps = 10, kBeamRecoverSteps = 20, kBlowRecoverSteps = 8;
 constexpr double kBlastPush = 1.5;
 constexpr double kStunFrameSpeed = 1.0 / 3;
-constexpr Burst kSpark{0.6, kYellow};
+constexpr double kSparkSize = 0.6;
+constexpr Burst kSpark{kSparkSize, kYellow};
 constexpr double kSmallBeamBurst = 10, kBeamBurst = 15;
 constexpr double kBeamStun = 30, kBlastStun = 5.3, kBlowStun = 32, kThrowStun = 15;
 
@@ -32,12 +33,15 @@ ObjectId specialTrailOf(const PlayerHitsDef& d, ObjectId special) {
 // The form's hit by an opponent beam; it ends the form's beam that flies toward it.
 HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double burst,
                    ObjectId ownSpecial, ObjectId ownBeam, ObjectId ownTrail) {
-  if (d.beamHitEnds == BeamHitEnds::Beam) ownSpecial = kNoObject;
+  if (d.beamHitEnds != BeamHitEnds::SpecialAndBeam) ownSpecial = kNoObject;
+  if (d.beamHitEnds == BeamHitEnds::Nothing) ownBeam = ownTrail = kNoObject;
   const PlayerFormDef& f = d.cast.form;
   ObjectId specialTrail = specialTrailOf(d, ownSpecial);
+  bool throws = d.beamHitThrow == BeamHitThrow::SetsThrown;
+  TimerSet recover{kRecoverTimer, kBeamRecoverSteps};
   return HitRow{.touched = beam, .health = -d.beamDamage,
-                .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = beamKnockback,
-                .timers = {{kThrownTimer, kThrownSteps}, {kRecoverTimer, kBeamRecoverSteps}},
+                .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = throws ? beamKnockback : breakHold,
+                .timers = {throws ? TimerSet{kThrownTimer, kThrownSteps} : recover, throws ? recover : TimerSet{}},
                 .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[d.beamHitSprite],
                 .stops = {a::soundClash, f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
                 .explosion = {burst, kPurple}, .plays = {a::soundQoruExplotion},
@@ -61,7 +65,7 @@ HitRow formBlastHit(const PlayerHitsDef& d, bool guarded) {
                 .health = guarded ? -d.guardedBlastDamage : -d.blastDamage,
                 .sprite = guarded ? nullptr : f.sprites.damage[3], .pushAway = kBlastPush,
                 .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
-                .explosion = d.blastMark ? Burst{} : kSpark, .plays = kiExplosion(d),
+                .explosion = d.blastMark ? Burst{} : Burst{kSparkSize, d.blastSpark}, .plays = kiExplosion(d),
                 .destroys = Destroys::That,
                 .after = blastAfter(d)};
 }
@@ -96,11 +100,12 @@ std::vector<HitRow> formBlastRows(const PlayerHitsDef& d) {
 
 std::vector<HitRow> formBlowRows(const PlayerHitsDef& d) {
   const PlayerFormDef& f = d.cast.form;
+  const double warded = d.guardedBlowDamage.value_or(d.blowDamage);
   return {formBlowHit(d, fourthBlowUnguarded, f.states[PlayerState::Damage1]),
           formBlowHit(d, otherBlowUnguarded, f.states[PlayerState::Damage]),
-          HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -d.blowDamage, .energy = 0.1,
+          HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -warded, .energy = 0.1,
                  .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
-          HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -d.blowDamage,
+          HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -warded,
                  .energy = 0.1, .lethal = Lethal::Dead, .frameSpeed = kStunFrameSpeed,
                  .destroys = Destroys::Every}};
 }
@@ -112,7 +117,7 @@ std::vector<HitRow> playerFormRows(const PlayerHitsDef& d) {
   std::vector<HitRow> rows{
       formBeamHit(d, theirs.left, d.bannerBeams == BannerBeams::Either, kSmallBeamBurst, f.specials.right,
                   f.beams.right, d.beamTrails.right),
-      formBeamHit(d, theirs.right, true, kBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
+      formBeamHit(d, theirs.right, true, d.rightBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
   for (auto part : {formBlastRows(d), formBlowRows(d)}) rows.insert(rows.end(), part.begin(), part.end());
   return rows;
 }

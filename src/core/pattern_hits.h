@@ -20,7 +20,14 @@ enum class LethalBlast {
   FellsAtOnce,  // Dead at once, without the explosion sound
 };
 // What an opponent beam hit takes away of the form's own projectiles flying toward it.
-enum class BeamHitEnds { Beam, SpecialAndBeam };
+enum class BeamHitEnds {
+  Beam,
+  SpecialAndBeam,
+  Nothing,  // they end at their own next step, the hit having cleared `special`
+};
+// Whether an opponent beam hit throws the form back (`thrown` for 10 steps)
+// or only ends its hold, flight and clash.
+enum class BeamHitThrow { SetsThrown, LeavesThrown };
 
 // The player form's rows, from its cast: the opponent's beams, its blast and
 // its blows. The form's own trails and the numbers and choices that set a
@@ -34,6 +41,10 @@ struct PlayerHitsDef {
   BannerBeams bannerBeams = BannerBeams::FlyingRight;
   LethalBlast lethalBlast = LethalBlast::Explodes;
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
+  BeamHitThrow beamHitThrow = BeamHitThrow::SetsThrown;
+  double rightBeamBurst = 15;   // explosion of a hit by the beam flying right (the other's: 10)
+  Color blastSpark = kYellow;   // the spark of an opponent blast
+  std::optional<double> guardedBlowDamage;  // a guarded blow, or one of a reeling opponent, when it takes another amount
   HitHook blastMark = nullptr;  // shown where an opponent blast strikes, first, in place of the spark
 };
 

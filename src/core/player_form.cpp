@@ -59,6 +59,10 @@ void PlayerForm::onLethalHit(bool enterDead) {
 
 void PlayerForm::thrownBack() {
   thrown = 1;
+  holdBroken();
+}
+
+void PlayerForm::holdBroken() {
   special = 0;
   clash = 0;
 }
@@ -77,6 +81,8 @@ void PlayerForm::onStep() {
     enter(PlayerState::Dead);
   }
   runState();
+  if (def_.facing == StepFacing::TowardOpponent)
+    if (Fighter* o = opponent()) faceTowards(*o);
   if (special) {
     hspeed = vspeed = 0;
     growCharge();

@@ -50,6 +50,7 @@ class PlayerForm : public Fighter {
   bool charging() const override { return charge != 0; }
   void onLethalHit(bool enterDead) override;
   void thrownBack() override;
+  void holdBroken() override;
   void fallDefeated() override { enter(PlayerState::Dead); }
   void armDefeatAdvert() override;
   void keepCreated(int id) override { b = id; }
@@ -102,6 +103,7 @@ class PlayerForm : public Fighter {
   void fireBeam();
   void fireProjectile(const ObjectPair& pair, const FirePoint& from, double cost);
   void clashPush(const ObjectPair& mine, double distance);
+  void enterByAttackCycle(const PlayerState (&blows)[3]);
   void growCharge();
   void placeCamera();
   void checkOpponentHealth();

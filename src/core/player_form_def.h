@@ -60,10 +60,22 @@ enum class SpecialFlight {
                           // second hold pose is their fire pose
 };
 
-// How the Dead state falls.
+// How a defeated fighter falls (a player form's Dead, an opponent's Week).
 enum class DeadFall {
   Straight,       // it stops its horizontal speed
   KeepsSideways,  // it keeps the horizontal speed it fell with
+};
+
+// Which blow a punch (F) from Normal starts.
+enum class PunchStart {
+  Attack1,        // always the first punch
+  ByAttackCycle,  // Attack1, Attack2 or Attack3 by the cycle the kicks advance too
+};
+
+// Whether the step turns the form toward the opponent after its state script.
+enum class StepFacing {
+  ByScripts,       // only the scripts that say so turn it
+  TowardOpponent,  // every step, in every state
 };
 
 struct PlayerFormDef {
@@ -105,6 +117,8 @@ struct PlayerFormDef {
   Entrance entrance = Entrance::holds();
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
+  PunchStart punches = PunchStart::Attack1;
+  StepFacing facing = StepFacing::ByScripts;
 };
 
 // Countdown timers of a player form.

@@ -105,14 +105,14 @@ bool PlayerForm::startingPresses() {
     return true;
   }
   if (in.pressed(key::F) && !waitAttack) {
-    enter(PlayerState::Attack1);
+    static constexpr PlayerState kPunches[] = {PlayerState::Attack1, PlayerState::Attack2, PlayerState::Attack3};
+    if (def_.punches == PunchStart::ByAttackCycle) enterByAttackCycle(kPunches);
+    else enter(PlayerState::Attack1);
     return true;
   }
   if (in.pressed(key::G) && !waitAttack) {
     static constexpr PlayerState kKicks[] = {PlayerState::Kick1, PlayerState::Kick2, PlayerState::Kick3};
-    int step = std::clamp(attack, 1, 3);
-    attack = step % 3 + 1;
-    enter(kKicks[step - 1]);
+    enterByAttackCycle(kKicks);
     return true;
   }
   if (in.pressed(key::X)) {
@@ -120,6 +120,13 @@ bool PlayerForm::startingPresses() {
     return true;
   }
   return false;
+}
+
+// Enters the blow the attack cycle stands at and advances the cycle.
+void PlayerForm::enterByAttackCycle(const PlayerState (&blows)[3]) {
+  int step = std::clamp(attack, 1, 3);
+  attack = step % 3 + 1;
+  enter(blows[step - 1]);
 }
 
 void PlayerForm::chargeState() {

@@ -11,7 +11,6 @@ namespace skystages {
 namespace {
 
 using sky::kPurple;
-using sky::kYellow;
 
 // --- beams ----------------------------------------------------------------------------------
 
@@ -21,9 +20,16 @@ class StageFormBeamHit : public StageFightOf<StageSide> {
   // The opponent beam: it flies right from an opponent on the form's left.
   const char* beam() const { return side(opponentRow().beams, flyingRight()); }
   // The form's own projectiles and trails that fly toward that beam, and the others.
-  std::vector<const char*> lost() const { return ownOf(!flyingRight(), true); }
+  std::vector<const char*> lost() const {
+    if (formRow().beamHitEndsNothing) return {};
+    return ownOf(!flyingRight(), true);
+  }
   std::vector<const char*> kept() const {
     std::vector<const char*> out = ownOf(flyingRight(), false);
+    if (formRow().beamHitEndsNothing) {
+      std::vector<const char*> toward = ownOf(!flyingRight(), true);
+      out.insert(out.end(), toward.begin(), toward.end());
+    }
     if (!formRow().beamHitEndsSpecial)
       for (const char* o : {side(formRow().specials, !flyingRight()), side(formRow().specialTrails, !flyingRight())})
         if (o) out.push_back(o);
@@ -55,6 +61,7 @@ class StageFormBeamHit : public StageFightOf<StageSide> {
 };
 
 TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) {
+  const bool throws = !formRow().beamHitLeavesThrown;
   startFight();
   strike();
   h.clearEvents();
@@ -63,11 +70,11 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   EXPECT_DOUBLE_EQ(f.vida, 80);
   EXPECT_EQ(f.state, index(Damage1));
   EXPECT_TRUE(shows(f, formRow().damage[formRow().beamHitSprite]));
-  EXPECT_EQ(f.thrown, 1);
+  EXPECT_EQ(f.thrown, throws ? 1 : 0);
   EXPECT_EQ(f.special, 0);
   EXPECT_EQ(f.clash, 0);
   EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.timer(2), 10);
+  EXPECT_EQ(f.timer(2), throws ? 10 : -1);
   EXPECT_EQ(f.timer(6), 20);
   EXPECT_EQ(f.timer(0), -1);
   for (const char* o : lost()) EXPECT_EQ(count(o), 0) << o;
@@ -79,7 +86,7 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   const sky::Explosion* e = lastExplosion();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->color, kPurple);
-  EXPECT_DOUBLE_EQ(e->radius, burstRadius(flyingRight() ? 15 : 10));
+  EXPECT_DOUBLE_EQ(e->radius, burstRadius(flyingRight() ? formRow().rightBeamBurst : 10));
   // The projectiles of the other side end at their own next step: `special` is 0.
   h.step();
   for (const char* o : {formRow().beams.right, formRow().beams.left, formRow().specials.right,
@@ -125,7 +132,7 @@ TEST_P(StageFormHits, AfterABeamHitTheFormRecoversIntoNormalAfter20Steps) {
   h.step();
   ASSERT_EQ(form().state, index(Damage1));
   h.step(9);
-  EXPECT_EQ(form().thrown, 1);
+  EXPECT_EQ(form().thrown, formRow().beamHitLeavesThrown ? 0 : 1);
   h.step();
   EXPECT_EQ(form().thrown, 0);
   h.step(9);
@@ -152,11 +159,15 @@ TEST_P(StageFormHits, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20S
   EXPECT_GT(count(trail), 0);
   theirs.x = form().x;  // it wins the clash and reaches the form
   h.step();
+  if (formRow().beamHitEndsNothing) {
+    EXPECT_TRUE(alive(mineId));  // it ends at its own next step: the hit has cleared `special`
+    h.step();
+  }
   EXPECT_FALSE(alive(mineId));
   EXPECT_EQ(count(trail), 0);
   EXPECT_EQ(form().clash, 0);
   EXPECT_EQ(form().state, index(Damage1));
-  h.step(19);
+  h.step(formRow().beamHitEndsNothing ? 18 : 19);
   EXPECT_EQ(form().state, index(Damage1));
   EXPECT_EQ(form().clash, 0);
   h.step();
@@ -208,7 +219,7 @@ TEST_P(StageFormHits, AnOpponentBlastCosts1Or03WhenGuardedAndPushesTheForm15PxAw
       EXPECT_DOUBLE_EQ(mark->xscale, c.opponentRight ? -1 : 1);
     } else {
       ASSERT_FALSE(bursts.empty());
-      EXPECT_EQ(bursts.back().color, kYellow);
+      EXPECT_EQ(bursts.back().color, r.blastSpark);
       EXPECT_DOUBLE_EQ(bursts.back().radius, burstRadius(0.6));
     }
   }
@@ -282,7 +293,7 @@ TEST_P(StageFormHits, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
     g.world().create(g.objectIndex("objHitbox2"), f.x, f.y);
     g.step();
     bool hurt = c.state != Normal;
-    EXPECT_NEAR(f.vida, 99.5, 1e-9);
+    EXPECT_NEAR(f.vida, 100 - (hurt ? 0.5 : formRow().wardedBlowDamage), 1e-9);
     EXPECT_NEAR(f.maxPower, hurt ? 100 : 100.1, 1e-9);
     EXPECT_EQ(f.state, index(c.state));
     EXPECT_EQ(f.timer(6), hurt ? 8 : -1);

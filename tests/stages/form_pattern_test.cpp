@@ -30,6 +30,7 @@ TEST_P(StageForm, TheEntranceChangesNothingButItsAnimation) {
 TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
   sky::core::PlayerForm& f = form();
   const int loop = formRow().entranceLoopFrame;
+  const double pace = formRow().entrancePace;
   const int last = f.frameCount() - 1;
   bool reachedEnd = false, jumpedBack = false;
   for (int i = 0; i < kBannerSteps - 1; ++i) {
@@ -39,12 +40,16 @@ TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
     if (loop < 0) continue;
     if (reachedEnd && f.frame < before) {
       jumpedBack = true;
-      EXPECT_NEAR(f.frame, loop + 0.4, 1e-9);  // set to the loop frame, then one step of 0.4
+      if (formRow().entranceRepeats) {
+        EXPECT_LT(f.frame, pace);  // run on past its last frame round to its first
+      } else {
+        EXPECT_NEAR(f.frame, loop + pace, 1e-9);  // set to the loop frame, then one step of its pace
+      }
     }
     if (reachedEnd) {
       EXPECT_GE(f.frame, loop) << "step " << i + 1;
     }
-    EXPECT_DOUBLE_EQ(f.frameSpeed, 0.4);
+    EXPECT_DOUBLE_EQ(f.frameSpeed, pace);
   }
   ASSERT_TRUE(reachedEnd);
   if (loop >= 0) {
@@ -260,8 +265,12 @@ TEST_P(StageForm, TheHoldPosesChangeAfterTimers8And5) {
   h.step();
   EXPECT_EQ(form().special, 1);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));
-  EXPECT_EQ(form().timer(8), 20);
-  h.step(19);
+  const int poseSteps = formRow().specialPoseSteps;
+  EXPECT_EQ(form().timer(8), poseSteps);
+  show(form(), formRow().idle);  // only the timer shows the second pose, which may be the first
+  h.step(poseSteps - 1);
+  EXPECT_TRUE(shows(form(), formRow().idle));
+  show(form(), formRow().specialHold[0]);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));
   h.step();
   EXPECT_TRUE(shows(form(), formRow().specialHold[1]));
@@ -272,7 +281,10 @@ TEST_P(StageForm, TheHoldPosesChangeAfterTimers8And5) {
   h.step();
   EXPECT_TRUE(shows(form(), formRow().beamHold[0]));
   EXPECT_EQ(form().timer(5), 30);
+  show(form(), formRow().idle);
   h.step(29);
+  EXPECT_TRUE(shows(form(), formRow().idle));
+  show(form(), formRow().beamHold[0]);
   EXPECT_TRUE(shows(form(), formRow().beamHold[0]));
   h.step();
   EXPECT_TRUE(shows(form(), formRow().beamHold[1]));
@@ -370,7 +382,7 @@ TEST_P(StageForm, ACReleaseFiresFromLevel50AndTwentyEnergyElseEndsTheHold) {
     EXPECT_EQ(p.special, c.fires ? 1 : 0);
     EXPECT_DOUBLE_EQ(p.specialPower, 0);
     EXPECT_DOUBLE_EQ(p.maxPower, c.fires ? c.energy - 20 : c.energy);
-    if (c.steps >= 20) {
+    if (c.steps >= formRow().specialPoseSteps) {
       EXPECT_EQ(g.spriteName(p), c.fires ? formRow().specialFire : formRow().specialHold[1]);
     }
   }
@@ -567,7 +579,109 @@ TEST_P(StageForm, TheHudShowsBothFightersBarsOnceDrawnByTheFormOrEachFighter) {
   h.world().setCanvas(h.canvas);
 }
 
+struct HeldCase {
+  std::vector<int> keys;
+  double hspeed, vspeed;
+};
+
+// A held key adds its 30 px to the speed the idle line has just set to 0, so
+// opposite keys cancel and two sides make a diagonal.
+TEST_P(StageForm, HeldMovementKeysAddToTheStoppedSpeedsSoOppositeKeysCancel) {
+  const HeldCase cases[] = {{{key::A}, -30, 0},         {{key::D}, 30, 0},          {{key::W}, 0, -30},
+                            {{key::S}, 0, 30},          {{key::A, key::D}, 0, 0},   {{key::W, key::S}, 0, 0},
+                            {{key::D, key::S}, 30, 30}, {{key::A, key::W}, -30, -30}};
+  for (const HeldCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.keys));
+    QuietFight q(stage(), 600);
+    auto& p = q.form();
+    p.y = q.opponent().y = 1000;
+    double x = p.x, y = p.y;
+    for (int k : c.keys) q.g.down(k);
+    q.g.step();
+    EXPECT_DOUBLE_EQ(p.hspeed, c.hspeed);
+    EXPECT_DOUBLE_EQ(p.vspeed, c.vspeed);
+    EXPECT_DOUBLE_EQ(p.x, x + c.hspeed);
+    EXPECT_DOUBLE_EQ(p.y, y + c.vspeed);
+    q.g.step();  // held on: the idle line stops it again before each key adds its speed
+    EXPECT_DOUBLE_EQ(p.hspeed, c.hspeed);
+    EXPECT_DOUBLE_EQ(p.vspeed, c.vspeed);
+  }
+}
+
+struct StartCase {
+  int starter;
+  Script state;
+};
+
+// A press that starts a state ends that step's Normal script: a C or V
+// pressed in the same step starts no hold.
+TEST_P(StageForm, APressThatStartsAStateEndsThatStepsNormalScript) {
+  const StartCase cases[] = {{key::H, Charge}, {key::F, Attack1}, {key::G, Kick1}, {key::X, Ki}};
+  for (const StartCase& c : cases)
+    for (int hold : {key::C, key::V}) {
+      SCOPED_TRACE(std::to_string(c.starter) + " with " + std::to_string(hold));
+      QuietFight q(stage(), 600);
+      auto& p = q.form();
+      q.g.down(c.starter);
+      q.g.down(hold);
+      q.g.clearEvents();
+      q.g.step();
+      EXPECT_EQ(p.state, index(c.state));
+      EXPECT_EQ(p.special, 0);
+      EXPECT_EQ(p.timer(8), -1);
+      EXPECT_EQ(p.timer(5), -1);
+      EXPECT_FALSE(q.g.sawEvent("play soundSpecialCharge"));
+      EXPECT_FALSE(q.g.sawEvent("play soundQoruCharge"));
+    }
+}
+
+TEST_P(StageForm, Damage1PushesTheFormAwayFromTheOpponentEachStep) {
+  quietFight();
+  for (double gap : {600.0, -600.0}) {
+    SCOPED_TRACE(gap);
+    standApart(gap);
+    form().state = index(Damage1);
+    double x = form().x;
+    h.step(2);
+    EXPECT_DOUBLE_EQ(form().x, x - (gap > 0 ? 2 : -2) * formRow().knockbackPush);
+    EXPECT_EQ(form().state, index(Damage1));
+  }
+}
+
 SKY_BUILT_STAGES(StageForm);
+
+// Forms that turn toward the opponent after every state script, whatever the
+// script did to their facing: rooted in a special, hurt, defeated, even in
+// the entrance.
+using StageFormFacing = StageFight;
+
+TEST_P(StageFormFacing, TheStepTurnsTheFormTowardTheOpponentAfterEveryScript) {
+  const Script states[] = {Entrance, Normal, Charge, Ki, Attack1, Kick3, Damage, Damage1, Dead};
+  for (Script s : states)
+    for (double gap : {600.0, -600.0}) {
+      SCOPED_TRACE(std::to_string(s) + (gap > 0 ? " opponent right" : " opponent left"));
+      QuietFight q(stage(), gap);
+      auto& p = q.form();
+      p.state = index(s);
+      p.special = s == Normal ? 1 : 0;  // rooted in a held special
+      p.xscale = gap > 0 ? -1 : 1;  // turned away
+      q.g.step();
+      EXPECT_DOUBLE_EQ(p.xscale, gap > 0 ? 1 : -1);
+    }
+}
+
+TEST_P(StageFormFacing, WithTheOpponentAtItsOwnXItFacesLeft) {
+  quietFight(0);
+  form().xscale = 1;
+  h.step();
+  EXPECT_DOUBLE_EQ(form().xscale, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltStages, StageFormFacing,
+                         ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
+                           return p.form.facesEveryStep;
+                         })),
+                         StageName());
 
 }  // namespace
 }  // namespace skystages

@@ -61,11 +61,11 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
     }
     case OpponentEntrance::Holds:
       h.step();
-      EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+      EXPECT_DOUBLE_EQ(o.frameSpeed, opponentRow().entrancePace);
       h.step(kBannerSteps - 2);  // the whole banner: far longer than the animation
       EXPECT_EQ(o.state, opponentRow().entranceState);
       EXPECT_DOUBLE_EQ(o.frameSpeed, 0);
-      EXPECT_GE(o.frame, last);
+      EXPECT_GE(o.frame, last - 1e-9);  // a pace of a sixth reaches it within rounding
       EXPECT_LT(o.frame, last + 1);
       break;
     case OpponentEntrance::Repeats: {
@@ -175,7 +175,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     form().x = c.x + 600;
     opponent().state = op::kDamage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - 20);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - opponentRow().knockback);
     EXPECT_TRUE(shows(opponent(), opponentRow().damage[3]));
     EXPECT_DOUBLE_EQ(opponent().xscale, 1);
   }
@@ -188,7 +188,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     form().x = c.x - 600;
     opponent().state = op::kDamage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + 20);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + opponentRow().knockback);
     EXPECT_DOUBLE_EQ(opponent().xscale, -1);
   }
 }
@@ -424,7 +424,7 @@ TEST_P(StageOpponent, ThePlayersBlowsStunOrThrowItBackByTheSpriteTheFormShows) {
     EXPECT_EQ(o.state, c.state);
     EXPECT_EQ(o.timer(2), c.stun);
     EXPECT_TRUE(shows(o, c.hurt ? c.hurt : r.ki));
-    EXPECT_NEAR(o.vida, 99.8, 1e-9);
+    EXPECT_NEAR(o.vida, 100 - r.blowDamage, 1e-9);
     EXPECT_NEAR(o.maxPower, 300.1, 1e-9);
     EXPECT_EQ(count("objHitbox"), 0);
     EXPECT_TRUE(h.sawEvent("play sPunch"));
@@ -561,6 +561,12 @@ TEST_P(StageOpponent, WeekShowsItsLastDamageSpriteAndTheWinBannerAt320) {
   h.step(2);
   EXPECT_EQ(opponent().state, op::kWeek);
   EXPECT_TRUE(shows(opponent(), opponentRow().damage[4]));
+  opponent().hspeed = 15;  // the chase it fell from
+  double x = opponent().x;
+  h.step();
+  EXPECT_DOUBLE_EQ(opponent().hspeed, opponentRow().weekStopsSideways ? 0 : 15);
+  EXPECT_DOUBLE_EQ(opponent().x, opponentRow().weekStopsSideways ? x : x + 15);
+  EXPECT_DOUBLE_EQ(opponent().vspeed, 50);  // set to 0, then the step's gravity
   ASSERT_EQ(count(stage().end), 1);
   EXPECT_TRUE(shows(*banner(), "sWin"));
   EXPECT_DOUBLE_EQ(banner()->x, 640);

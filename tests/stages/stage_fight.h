@@ -77,7 +77,7 @@ class StageFightOf : public ::testing::TestWithParam<Param> {
   const StageProfile& stage() const { return profileOf(this->GetParam()); }
   const FormProfile& formRow() const { return stage().form; }
   const OpponentProfile& opponentRow() const { return stage().opponent; }
-  int index(Script s) const { return formRow().entrance + s; }
+  int index(Script s) const { return formRow().entrance + s + (formRow().guardIndex && s > Normal ? 1 : 0); }
 
   sky::core::PlayerForm& form() { return *h.first<sky::core::PlayerForm>(formRow().object); }
   sky::core::Opponent& opponent() { return *h.first<sky::core::Opponent>(opponentRow().object); }

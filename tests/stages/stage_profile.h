@@ -6,12 +6,15 @@
 //
 // To add a stage: add its row to kStageProfiles (stage_profiles.cpp), with
 // the values its Part gives; a stage with an ally fills in `ally`. A field a
-// row leaves out keeps its default: no object (nullptr), 0, or false, which
-// is what the first stage does; a row names only what its stage has.
+// row leaves out keeps its default: no object (nullptr), 0, false, or the
+// number its field gives, which is what the first stage does; a row names
+// only what its stage has.
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "engine/color.h"
 
 namespace skystages {
 
@@ -41,12 +44,16 @@ enum class OpponentEntrance { LoopsBack, Holds, Repeats, TurnsOnly };
 enum class LethalStun { FallsArmingAdvert, Falls, Waits };
 
 // The player form. Its state indices run from `entrance` in the order
-// Entrance, Normal, Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1, Dead.
+// Entrance, Normal, (Guard), Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1,
+// Dead.
 struct FormProfile {
   const char* object;
   int entrance;
+  bool guardIndex;  // a Guard index that no state enters follows Normal
   const char* entranceSprite;
   int entranceLoopFrame;  // -1: it holds its last frame
+  bool entranceRepeats;   // it starts over at its first frame (loop frame 0)
+  double entrancePace = 0.4;  // frames per step
   const char* idle;
   const char* left;  // moving sideways with the opponent to its left
   const char* guard;
@@ -65,12 +72,20 @@ struct FormProfile {
   int cloudSystem;
   double cloudY;  // below its y
   FirePoint specialFrom, beamFrom;
+  int specialPoseSteps = 20;     // countdown timer 8 of a C hold
   double specialPush, beamPush;  // a clash press, px
   double clashHeight;            // a clash camera is 1.5 x the gap high, plus this
   int beamHitSprite;             // the damage sprite a beam hit shows
   bool beamHitEndsSpecial;       // a beam hit ends its special flying toward it too
   bool eitherBeamShowsBanner;    // a lethal beam flying left shows the banner at once too
   bool leftBeamArmsAdvert;       // a lethal beam flying left arms the advert timer instead
+  bool beamHitLeavesThrown;      // a beam hit ends the hold without `thrown` and its timer 2
+  bool beamHitEndsNothing;       // a beam hit ends none of its projectiles at once
+  double rightBeamBurst = 15;    // the explosion of a hit by the beam flying right
+  double knockbackPush = 10;     // Damage1's push, px per step
+  sky::Color blastSpark = sky::kYellow;  // the spark of an opponent blast
+  double wardedBlowDamage = 0.5;  // a blow on its guard, or one of a reeling opponent
+  bool facesEveryStep;            // it turns toward the opponent after every state script
   LethalBlast lethalBlast;
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
@@ -87,6 +102,7 @@ struct OpponentProfile {
   const char* entranceSprite;
   OpponentEntrance entrance;
   int entranceLoopFrame;  // with LoopsBack
+  double entrancePace = 0.4;  // frames per step
   const char* move;
   const char* combo[4];
   const char* damage[5];
@@ -100,13 +116,16 @@ struct OpponentProfile {
   Pair beams, beamTrails;
   double chaseSpeed, homingSpeed;
   bool clampsFirst;       // the arena clamp before its state script
+  double knockback = 20;  // the throw-back, px per step
   double knockbackProbe;  // the thrown-back wall probe behind it
   bool probesFromForm;    // that probe measured from the form's x
   double beamY;
   double blastDamage;
+  double blowDamage = 0.2;  // a blow of the form
   double specialDamage[2];  // by the form's special flying right, left
   const char* leftBlastHurt;  // the sprite a blast flying left shows
   LethalStun lethalStun;
+  bool weekStopsSideways;  // its defeated fall stops its horizontal speed
   bool teleportKeepsFrameSpeed;
   bool volleyGlides;  // the volley keeps its horizontal speed
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
