@@ -11,7 +11,19 @@ namespace {
 constexpr int kNormal = 442, kAttack1 = 446;
 constexpr int kSpecial1 = 13, kDamage = 7;
 
-using Stage15 = StageFight;
+class Stage15 : public StageFight {
+ protected:
+  // The opponent in its beam-fire state with nothing more to fire and its
+  // leftward beam flying: the beam's id.
+  int firingWithItsBeam() {
+    quietFight(1200);
+    opponent().state = kSpecial1;
+    opponent().specialPower = 0;
+    int beam = spawn("objHugrakSpecial2", kSkyX, kSkyY, -35).id();
+    h.step();
+    return beam;
+  }
+};
 
 TEST_P(Stage15, ASpecialObjPellan3FiresLocksForItAndEndsOnTheOpponentFreeingIt) {
   quietFight(1200);
@@ -94,16 +106,11 @@ TEST_P(Stage15, FromNormalFAlwaysStartsAttack1AndLeavesTheKickCycle) {
 // beam looks; had the beam looked first, it would have died and left the
 // opponent firing nothing in its beam-fire state.
 TEST_P(Stage15, ABeamThatDiesOfASpriteChangeLeavesTheOpponentInItsBeamFireState) {
-  quietFight(1200);
+  const int beamId = firingWithItsBeam();
   sky::core::Opponent& o = opponent();
-  o.state = kSpecial1;
-  o.specialPower = 0;
-  Instance& beam = spawn("objHugrakSpecial2", kSkyX, kSkyY, -35);
-  int beamId = beam.id();
-  h.step();
   ASSERT_TRUE(alive(beamId));
-  show(o, "sHugrakDamage3");  // an energy blast's hit during the fire
-  beam.onStep();               // the beam's turn before the opponent's
+  show(o, "sHugrakDamage3");          // an energy blast's hit during the fire
+  h.world().find(beamId)->onStep();  // the beam's turn before the opponent's
   h.step();
   EXPECT_FALSE(alive(beamId));
   EXPECT_EQ(o.state, kSpecial1);
@@ -121,13 +128,8 @@ TEST_P(Stage15, ABeamThatDiesOfASpriteChangeLeavesTheOpponentInItsBeamFireState)
 }
 
 TEST_P(Stage15, AnEnergyBlastOnTheFiringOpponentLetsItsBeamFlyOn) {
-  quietFight(1200);
+  const int beamId = firingWithItsBeam();
   sky::core::Opponent& o = opponent();
-  o.state = kSpecial1;
-  o.specialPower = 0;
-  Instance& beam = spawn("objHugrakSpecial2", kSkyX, kSkyY, -35);
-  int beamId = beam.id();
-  h.step();
   spawnOn("objDakroDovBullet2", o);
   h.step();
   EXPECT_TRUE(shows(o, "sHugrakDamage3"));
