@@ -33,11 +33,11 @@ ObjectId specialTrailOf(const PlayerHitsDef& d, ObjectId special) {
 // The form's hit by an opponent beam; it ends the form's beam that flies toward it.
 HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double burst,
                    ObjectId ownSpecial, ObjectId ownBeam, ObjectId ownTrail) {
-  if (d.beamHitEnds != BeamHitEnds::SpecialAndBeam) ownSpecial = kNoObject;
-  if (d.beamHitEnds == BeamHitEnds::Nothing) ownBeam = ownTrail = kNoObject;
+  if (d.beamHitEnds == BeamHitEnds::Beam) ownSpecial = kNoObject;
   const PlayerFormDef& f = d.cast.form;
   ObjectId specialTrail = specialTrailOf(d, ownSpecial);
-  bool throws = d.beamHitThrow == BeamHitThrow::SetsThrown;
+  const bool endsOwn = d.beamHitEnds != BeamHitEnds::Nothing;
+  const bool throws = d.beamHitThrow == BeamHitThrow::SetsThrown;
   TimerSet recover{kRecoverTimer, kBeamRecoverSteps};
   return HitRow{.touched = beam, .health = -d.beamDamage,
                 .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = throws ? beamKnockback : breakHold,
@@ -45,7 +45,9 @@ HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double bu
                 .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[d.beamHitSprite],
                 .stops = {a::soundClash, f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
                 .explosion = {burst, kPurple}, .plays = {a::soundQoruExplotion},
-                .destroys = Destroys::Every, .destroyEvery = existing({ownSpecial, specialTrail, ownBeam, ownTrail})};
+                .destroys = endsOwn ? Destroys::Every : Destroys::Nothing,
+                .destroyEvery = endsOwn ? existing({ownSpecial, specialTrail, ownBeam, ownTrail})
+                                        : std::vector<ObjectId>{}};
 }
 
 // A form felled at once by a lethal blast leaves the sound to deadOrKiExplosion.

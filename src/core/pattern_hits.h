@@ -23,7 +23,7 @@ enum class LethalBlast {
 enum class BeamHitEnds {
   Beam,
   SpecialAndBeam,
-  Nothing,  // they end at their own next step, the hit having cleared `special`
+  Nothing,  // they end at their own next step, as the hit has cleared `special`
 };
 // Whether an opponent beam hit throws the form back (`thrown` for 10 steps)
 // or only ends its hold, flight and clash.

@@ -102,8 +102,8 @@ class PlayerForm : public Fighter {
   void fireSpecial();
   void fireBeam();
   void fireProjectile(const ObjectPair& pair, const FirePoint& from, double cost);
+  int advanceAttackCycle();
   void clashPush(const ObjectPair& mine, double distance);
-  void enterByAttackCycle(const PlayerState (&blows)[3]);
   void growCharge();
   void placeCamera();
   void checkOpponentHealth();

@@ -60,16 +60,16 @@ enum class SpecialFlight {
                           // second hold pose is their fire pose
 };
 
+// Which punch an F press starts from Normal.
+enum class PunchStart {
+  FirstPunch,     // always Attack1; only kicks advance the attack cycle
+  ByAttackCycle,  // Attack1, Attack2 or Attack3 by the attack cycle, which kicks advance as well
+};
+
 // How a defeated fighter falls (a player form's Dead, an opponent's Week).
 enum class DeadFall {
   Straight,       // it stops its horizontal speed
   KeepsSideways,  // it keeps the horizontal speed it fell with
-};
-
-// Which blow a punch (F) from Normal starts.
-enum class PunchStart {
-  Attack1,        // always the first punch
-  ByAttackCycle,  // Attack1, Attack2 or Attack3 by the cycle the kicks advance too
 };
 
 // Whether the step turns the form toward the opponent after its state script.
@@ -117,7 +117,7 @@ struct PlayerFormDef {
   Entrance entrance = Entrance::holds();
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
-  PunchStart punches = PunchStart::Attack1;
+  PunchStart punchStart = PunchStart::FirstPunch;
   StepFacing facing = StepFacing::ByScripts;
 };
 

@@ -106,13 +106,13 @@ bool PlayerForm::startingPresses() {
   }
   if (in.pressed(key::F) && !waitAttack) {
     static constexpr PlayerState kPunches[] = {PlayerState::Attack1, PlayerState::Attack2, PlayerState::Attack3};
-    if (def_.punches == PunchStart::ByAttackCycle) enterByAttackCycle(kPunches);
-    else enter(PlayerState::Attack1);
+    enter(def_.punchStart == PunchStart::ByAttackCycle ? kPunches[advanceAttackCycle() - 1]
+                                                       : PlayerState::Attack1);
     return true;
   }
   if (in.pressed(key::G) && !waitAttack) {
     static constexpr PlayerState kKicks[] = {PlayerState::Kick1, PlayerState::Kick2, PlayerState::Kick3};
-    enterByAttackCycle(kKicks);
+    enter(kKicks[advanceAttackCycle() - 1]);
     return true;
   }
   if (in.pressed(key::X)) {
@@ -122,11 +122,11 @@ bool PlayerForm::startingPresses() {
   return false;
 }
 
-// Enters the blow the attack cycle stands at and advances the cycle.
-void PlayerForm::enterByAttackCycle(const PlayerState (&blows)[3]) {
+// The place of the attack cycle a press takes (1, 2 or 3); the cycle moves on to the next.
+int PlayerForm::advanceAttackCycle() {
   int step = std::clamp(attack, 1, 3);
   attack = step % 3 + 1;
-  enter(blows[step - 1]);
+  return step;
 }
 
 void PlayerForm::chargeState() {

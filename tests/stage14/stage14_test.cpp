@@ -1,5 +1,6 @@
 // What stage 14 does differently from the pattern: its form starts its
-// punches from Normal by the attack cycle its kicks advance too, and its
+// punches from Normal by the attack cycle its kicks advance too (the shared
+// suite runs the cycle; here F and G in one step, and the cool-down), and its
 // opponent's leftward beam lays each trail segment 10 px ahead of itself, so
 // that beam builds no lasting body while it stands in a clash.
 #include <algorithm>
@@ -10,8 +11,7 @@
 namespace skystages {
 namespace {
 
-constexpr int kNormal = 412, kAttack1 = 416, kAttack2 = 417, kAttack3 = 418, kKick1 = 420, kKick2 = 421,
-              kKick3 = 422;
+constexpr int kNormal = 412, kAttack2 = 417;
 
 struct CyclePress {
   std::vector<int> keys;  // pressed in one step from Normal
@@ -36,17 +36,6 @@ class Stage14 : public StageFight {
     }
   }
 };
-
-TEST_P(Stage14, ThreePunchesStartAttack1To3AndTheFourthAttack1Again) {
-  quietFight(400);
-  expectCycle({{{key::F}, kAttack1, 2}, {{key::F}, kAttack2, 3}, {{key::F}, kAttack3, 1}, {{key::F}, kAttack1, 2}});
-}
-
-TEST_P(Stage14, PunchesAndKicksShareOneCycle) {
-  quietFight(400);
-  expectCycle({{{key::F}, kAttack1, 2}, {{key::G}, kKick2, 3}, {{key::F}, kAttack3, 1}, {{key::G}, kKick1, 2},
-               {{key::G}, kKick2, 3}, {{key::G}, kKick3, 1}});
-}
 
 TEST_P(Stage14, FAndGInOneStepStartThePunchOfTheCycle) {
   quietFight(400);

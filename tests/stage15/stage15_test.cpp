@@ -1,14 +1,13 @@
 // What stage 15 does differently from the pattern: its form fires stage 14's
 // specials and beams, which answer to it while no stage-14 form is in the
-// room; its punch from Normal is always the first; and its opponent's beam,
-// when it dies because the opponent left its fire pose, leaves the opponent's
-// state as it was: in its beam-fire state it stays there with no beam.
+// room, and its opponent's beam, when it dies because the opponent left its
+// fire pose, leaves the opponent's state as it was: in its beam-fire state
+// it stays there with no beam.
 #include "stages/stage_fight.h"
 
 namespace skystages {
 namespace {
 
-constexpr int kNormal = 442, kAttack1 = 446;
 constexpr int kSpecial1 = 13, kDamage = 7;
 
 class Stage15 : public StageFight {
@@ -83,22 +82,6 @@ TEST_P(Stage15, WhileAStage14FormExistsTheSharedProjectilesAnswerToIt) {
   form().special = 0;
   h.step();
   EXPECT_FALSE(alive(nextId));  // objPellan3 again: it ends at once
-}
-
-TEST_P(Stage15, FromNormalFAlwaysStartsAttack1AndLeavesTheKickCycle) {
-  quietFight(400);
-  for (int attack : {1, 2, 3}) {
-    SCOPED_TRACE(attack);
-    form().state = kNormal;
-    form().waitAttack = 0;
-    form().attack = attack;
-    h.down(key::F);
-    h.step();
-    EXPECT_EQ(form().state, kAttack1);
-    EXPECT_EQ(form().attack, attack);
-    h.up(key::F);
-    h.step();
-  }
 }
 
 // The beam tests its owner's sprite in its own step. Here the opponent takes

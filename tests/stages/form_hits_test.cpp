@@ -27,8 +27,8 @@ class StageFormBeamHit : public StageFightOf<StageSide> {
   std::vector<const char*> kept() const {
     std::vector<const char*> out = ownOf(flyingRight(), false);
     if (formRow().beamHitEndsNothing) {
-      std::vector<const char*> toward = ownOf(!flyingRight(), true);
-      out.insert(out.end(), toward.begin(), toward.end());
+      for (const char* o : ownOf(!flyingRight(), false)) out.push_back(o);
+      return out;
     }
     if (!formRow().beamHitEndsSpecial)
       for (const char* o : {side(formRow().specials, !flyingRight()), side(formRow().specialTrails, !flyingRight())})
@@ -159,15 +159,17 @@ TEST_P(StageFormHits, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20S
   EXPECT_GT(count(trail), 0);
   theirs.x = form().x;  // it wins the clash and reaches the form
   h.step();
-  if (formRow().beamHitEndsNothing) {
-    EXPECT_TRUE(alive(mineId));  // it ends at its own next step: the hit has cleared `special`
+  int steps = 1;
+  if (formRow().beamHitEndsNothing) {  // the hit leaves it to its own next step
+    EXPECT_TRUE(alive(mineId));
     h.step();
+    ++steps;
   }
   EXPECT_FALSE(alive(mineId));
   EXPECT_EQ(count(trail), 0);
   EXPECT_EQ(form().clash, 0);
   EXPECT_EQ(form().state, index(Damage1));
-  h.step(formRow().beamHitEndsNothing ? 18 : 19);
+  h.step(20 - steps);
   EXPECT_EQ(form().state, index(Damage1));
   EXPECT_EQ(form().clash, 0);
   h.step();

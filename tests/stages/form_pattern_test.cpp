@@ -109,6 +109,84 @@ TEST_P(StageForm, GStartsKick1Kick2Kick3ByTheAttackCycle) {
   }
 }
 
+struct CyclePress {
+  int key;
+  Script byCycle;     // where the press goes in a form whose punches take the attack cycle
+  Script firstPunch;  // where it goes in one whose F always starts Attack1
+};
+
+TEST_P(StageForm, FStartsAttack1OrThePunchOfTheAttackCycleTheKicksShare) {
+  const CyclePress presses[] = {{key::F, Attack1, Attack1}, {key::F, Attack2, Attack1}, {key::F, Attack3, Attack1},
+                                {key::F, Attack1, Attack1}, {key::G, Kick2, Kick1},     {key::F, Attack3, Attack1},
+                                {key::G, Kick1, Kick2}};
+  const bool byCycle = formRow().punchByCycle;
+  quietFight(400);
+  int n = 0;
+  for (const CyclePress& c : presses) {
+    SCOPED_TRACE(++n);
+    form().state = index(Normal);
+    form().waitAttack = 0;
+    h.down(c.key);
+    h.step();
+    EXPECT_EQ(form().state, index(byCycle ? c.byCycle : c.firstPunch));
+    h.up(c.key);
+    h.step();
+  }
+  EXPECT_EQ(form().attack, byCycle ? 2 : 3);
+}
+
+// A press that starts a state in Normal ends that step's Normal script: the
+// C or V pressed with it starts no hold.
+TEST_P(StageForm, AStartingPressLeavesTheRestOfNormalForTheNextStep) {
+  for (int starter : {key::H, key::F, key::G, key::X})
+    for (int hold : {key::C, key::V}) {
+      SCOPED_TRACE(std::to_string(starter) + " with " + std::to_string(hold));
+      QuietFight q(stage(), 600);
+      GameHarness& g = q.g;
+      auto& p = q.form();
+      g.clearEvents();
+      g.down(starter);
+      g.down(hold);
+      g.step();
+      EXPECT_NE(p.state, index(Normal));
+      EXPECT_EQ(p.special, 0);
+      EXPECT_EQ(p.timer(8), -1);
+      EXPECT_EQ(p.timer(5), -1);
+      EXPECT_FALSE(g.sawEvent("play soundSpecialCharge"));
+      EXPECT_FALSE(g.sawEvent("play soundQoruCharge"));
+    }
+}
+
+struct HeldCase {
+  std::vector<int> keys;
+  double hspeed, vspeed;
+};
+
+// Each step the idle line sets both speeds to 0 and every held key adds its
+// 30 px to that: a key held for steps flies at 30, opposite keys cancel.
+TEST_P(StageForm, HeldKeysAddTheirSpeedToTheIdleZeroEachStep) {
+  const HeldCase cases[] = {{{key::D}, 30, 0},          {{key::A}, -30, 0},         {{key::W}, 0, -30},
+                            {{key::S}, 0, 30},          {{key::A, key::D}, 0, 0},   {{key::W, key::S}, 0, 0},
+                            {{key::D, key::S}, 30, 30}, {{key::A, key::W}, -30, -30}};
+  quietFight(800);
+  for (const HeldCase& c : cases) {
+    SCOPED_TRACE(c.keys.size() * 1000 + c.keys[0]);
+    standApart(800);
+    form().state = index(Normal);
+    for (int k : c.keys) h.down(k);
+    for (int i = 0; i < 3; ++i) {
+      double x = form().x, y = form().y;
+      h.step();
+      EXPECT_DOUBLE_EQ(form().hspeed, c.hspeed);
+      EXPECT_DOUBLE_EQ(form().vspeed, c.vspeed);
+      EXPECT_DOUBLE_EQ(form().x, x + c.hspeed);
+      EXPECT_DOUBLE_EQ(form().y, y + c.vspeed);
+    }
+    for (int k : c.keys) h.up(k);
+    h.step();
+  }
+}
+
 struct ChainCase {
   Script from;
   int key;
@@ -577,62 +655,6 @@ TEST_P(StageForm, TheHudShowsBothFightersBarsOnceDrawnByTheFormOrEachFighter) {
   EXPECT_EQ(barRects(log, 122), 0);
   EXPECT_EQ(barRects(log, 796), opponentRow().drawsOwnBars ? 3 : 0);
   h.world().setCanvas(h.canvas);
-}
-
-struct HeldCase {
-  std::vector<int> keys;
-  double hspeed, vspeed;
-};
-
-// A held key adds its 30 px to the speed the idle line has just set to 0, so
-// opposite keys cancel and two sides make a diagonal.
-TEST_P(StageForm, HeldMovementKeysAddToTheStoppedSpeedsSoOppositeKeysCancel) {
-  const HeldCase cases[] = {{{key::A}, -30, 0},         {{key::D}, 30, 0},          {{key::W}, 0, -30},
-                            {{key::S}, 0, 30},          {{key::A, key::D}, 0, 0},   {{key::W, key::S}, 0, 0},
-                            {{key::D, key::S}, 30, 30}, {{key::A, key::W}, -30, -30}};
-  for (const HeldCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.keys));
-    QuietFight q(stage(), 600);
-    auto& p = q.form();
-    p.y = q.opponent().y = 1000;
-    double x = p.x, y = p.y;
-    for (int k : c.keys) q.g.down(k);
-    q.g.step();
-    EXPECT_DOUBLE_EQ(p.hspeed, c.hspeed);
-    EXPECT_DOUBLE_EQ(p.vspeed, c.vspeed);
-    EXPECT_DOUBLE_EQ(p.x, x + c.hspeed);
-    EXPECT_DOUBLE_EQ(p.y, y + c.vspeed);
-    q.g.step();  // held on: the idle line stops it again before each key adds its speed
-    EXPECT_DOUBLE_EQ(p.hspeed, c.hspeed);
-    EXPECT_DOUBLE_EQ(p.vspeed, c.vspeed);
-  }
-}
-
-struct StartCase {
-  int starter;
-  Script state;
-};
-
-// A press that starts a state ends that step's Normal script: a C or V
-// pressed in the same step starts no hold.
-TEST_P(StageForm, APressThatStartsAStateEndsThatStepsNormalScript) {
-  const StartCase cases[] = {{key::H, Charge}, {key::F, Attack1}, {key::G, Kick1}, {key::X, Ki}};
-  for (const StartCase& c : cases)
-    for (int hold : {key::C, key::V}) {
-      SCOPED_TRACE(std::to_string(c.starter) + " with " + std::to_string(hold));
-      QuietFight q(stage(), 600);
-      auto& p = q.form();
-      q.g.down(c.starter);
-      q.g.down(hold);
-      q.g.clearEvents();
-      q.g.step();
-      EXPECT_EQ(p.state, index(c.state));
-      EXPECT_EQ(p.special, 0);
-      EXPECT_EQ(p.timer(8), -1);
-      EXPECT_EQ(p.timer(5), -1);
-      EXPECT_FALSE(q.g.sawEvent("play soundSpecialCharge"));
-      EXPECT_FALSE(q.g.sawEvent("play soundQoruCharge"));
-    }
 }
 
 TEST_P(StageForm, Damage1PushesTheFormAwayFromTheOpponentEachStep) {

@@ -223,9 +223,9 @@ TEST_P(StageOpponent, TheBeamChargeShowsItsTwoPosesAndFollowsTheFormsY) {
   EXPECT_DOUBLE_EQ(o.y, 700);
   EXPECT_TRUE(h.sawEvent("play soundVeskQoruCharge"));
   show(o, opponentRow().charge);
-  o.specialPower = 28;  // 30 after this step: the sprite stays
+  o.specialPower = 28;  // 30 after this step: the sprite stays, unless one pose lasts to 100
   h.step();
-  EXPECT_TRUE(shows(o, opponentRow().charge));
+  EXPECT_TRUE(shows(o, opponentRow().oneBeamChargePose ? opponentRow().special : opponentRow().charge));
   h.step();  // 32
   EXPECT_TRUE(shows(o, opponentRow().special1));
   form().y += 40;

@@ -80,7 +80,6 @@ struct FormProfile {
   bool eitherBeamShowsBanner;    // a lethal beam flying left shows the banner at once too
   bool leftBeamArmsAdvert;       // a lethal beam flying left arms the advert timer instead
   bool beamHitLeavesThrown;      // a beam hit ends the hold without `thrown` and its timer 2
-  bool beamHitEndsNothing;       // a beam hit ends none of its projectiles at once
   double rightBeamBurst = 15;    // the explosion of a hit by the beam flying right
   double knockbackPush = 10;     // Damage1's push, px per step
   sky::Color blastSpark = sky::kYellow;  // the spark of an opponent blast
@@ -90,6 +89,8 @@ struct FormProfile {
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
+  bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
+  bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
@@ -121,7 +122,6 @@ struct OpponentProfile {
   bool probesFromForm;    // that probe measured from the form's x
   double beamY;
   double blastDamage;
-  double blowDamage = 0.2;  // a blow of the form
   double specialDamage[2];  // by the form's special flying right, left
   const char* leftBlastHurt;  // the sprite a blast flying left shows
   LethalStun lethalStun;
@@ -131,6 +131,8 @@ struct OpponentProfile {
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
+  bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
+  double blowDamage = 0.2;  // what a blow of the form takes
 };
 
 // How the stage's projectiles meet: a form projectile locks with either

@@ -21,11 +21,12 @@ namespace a = sky::asset;
 namespace {
 
 // The player form's specials and beams, for objZorvannLyr or else the
-// stage-13 form; they lock with the oncoming beams of either stage.
+// stage-13 form; they lock with the oncoming beams of either stage and end
+// on either stage's opponent.
 const std::vector<ObjectId> kOwners{kObjZorvannLyr, stage13::kObjZorvannLyr2};
 const std::vector<ObjectId> kFromTheRight{kObjQuellarSpecial2, stage13::kObjPellanSpecial2};
 const std::vector<ObjectId> kFromTheLeft{kObjQuellarSpecial1, stage13::kObjPellanSpecial1};
-const std::vector<ObjectId> kEnds{kObjQuellar, kObjPared};
+const std::vector<ObjectId> kEnds{kObjQuellar, stage13::kObjPellan, kObjPared};
 
 const ProjectileTable kProjectiles = {
     // The opponent's blast ends on any of the form's specials and beams, on

@@ -10,6 +10,7 @@
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
 #include "stage06_cast.h"
+#include "zorvann_look.h"
 #include "stages/stage03/stage03_objects.h"
 #include "stages/stage13/stage13_objects.h"
 
@@ -22,7 +23,6 @@ constexpr int kEntranceState = 164;
 constexpr double kClashHeight = 0;  // clash camera height: 1.5 x the gap, nothing added
 constexpr double kBeamPush = 12;
 constexpr int kChargeSystem = 12;
-constexpr int kHeavyHitSprite = 3;  // ZorvannDamage4 on a beam hit
 
 constexpr PlayerFormDef kZorvannLyr = {
     .self = kObjZorvannLyr,
@@ -33,25 +33,7 @@ constexpr PlayerFormDef kZorvannLyr = {
     .beams = {kObjZorvannSpecial3, kObjZorvannSpecial4},
     .chargeParticles = kObjParticulasZorvannLyrCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = {.idle = a::ZorvannIDLE,
-                .left = a::ZorvannLeft,
-                .right = a::ZorvannRight,
-                .up = a::ZorvannUp,
-                .down = a::ZorvannDown,
-                .guard = a::ZorvannGuard,
-                .charge = a::ZorvannCharge,
-                .ki = a::ZorvannKi1,
-                .attack = {a::ZorvannCombo1Ataque1, a::ZorvannCombo1Ataque2, a::ZorvannCombo1Ataque3,
-                           a::ZorvannCombo1Ataque4},
-                .kick = {a::ZorvannCombo2Ataque1, a::ZorvannCombo2Ataque2, a::ZorvannCombo2Ataque3},
-                .damage = {a::ZorvannDamage1, a::ZorvannDamage2, a::ZorvannDamage3, a::ZorvannDamage4,
-                           a::ZorvannDamage5},
-                .specialHold1 = a::ZorvannSpecial7,
-                .specialHold2 = a::ZorvannSpecial7,  // the special timer shows the same pose again
-                .specialFire = a::ZorvannSpecial8,
-                .beamHold1 = a::ZorvannSpecial1,
-                .beamHold2 = a::ZorvannSpecial2,
-                .beamFire = a::ZorvannSpecial3},
+    .sprites = kZorvannSprites,
     .camera = {.clashHeight = kClashHeight},
     .beamPush = kBeamPush,
     .deadFall = DeadFall::KeepsSideways,
@@ -62,7 +44,7 @@ namespace {
 const DamageTable kZorvannLyrHits =
     playerFormHits({.cast = kCast,
                     .beamTrails = {kObjZorvannSpecialAura3, kObjZorvannSpecialAura4},
-                    .beamHitSprite = kHeavyHitSprite,
+                    .beamHitSprite = kZorvannBeamHitSprite,
                     .bannerBeams = BannerBeams::Either,
                     .lethalBlast = LethalBlast::FellsAtOnce});
 

@@ -18,7 +18,7 @@ constexpr int kEntranceState = 411;
 constexpr PlayerFormDef kPellan2 = [] {
   PlayerFormDef form = pellanForm(kObjPellan2, kEntranceState, kObjEnd14,
                                   {stage04::kObjDakroLyrBullet1, stage04::kObjDakroLyrBullet2});
-  form.punches = PunchStart::ByAttackCycle;
+  form.punchStart = PunchStart::ByAttackCycle;
   return form;
 }();
 
@@ -30,7 +30,7 @@ using Pellan2 = Defined<PlayerForm, kCast, kPellan2Hits>;
 
 }  // namespace
 
-SKY_OBJECT(Pellan2, {.name = "objPellan2", .index = kObjPellan2, .sprite = a::sPellanEntrance,
+SKY_OBJECT(Pellan2, {.name = "objPellan2", .index = kObjPellan2, .sprite = a::sPellan2Entrance,
                      .mask = a::PellanIDLE});
 
 }  // namespace sky::stage14

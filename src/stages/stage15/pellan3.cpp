@@ -27,7 +27,7 @@ using Pellan3 = Defined<PlayerForm, kCast, kPellan3Hits>;
 
 }  // namespace
 
-SKY_OBJECT(Pellan3, {.name = "objPellan3", .index = kObjPellan3, .sprite = a::sPellanEntrance,
+SKY_OBJECT(Pellan3, {.name = "objPellan3", .index = kObjPellan3, .sprite = a::sPellan2Entrance,
                      .mask = a::PellanIDLE});
 
 }  // namespace sky::stage15
