@@ -31,8 +31,8 @@ RoomDef arenaRoom(const ArenaSpec& spec) {
   room.view.height = kCameraHeight;
   room.view.left = (kOpponentX + kPlayerX) / 2 - kCameraWidth / 2;
   room.view.top = kFightersY - kCameraHeight / 2;
-  room.instances.push_back({"objPared", 0, 0});
-  room.instances.push_back({"objPared", kArenaWidth - kWallWidth, 0});
+  room.instances.push_back({"objPared", spec.walls.left - kWallWidth, 0});
+  room.instances.push_back({"objPared", spec.walls.right, 0});
   for (const auto& t : touchControlInstances()) room.instances.push_back(t);
   for (const auto& f : spec.fighters) room.instances.push_back(f);
   for (const auto& e : spec.extras) room.instances.push_back(e);

@@ -16,6 +16,14 @@ constexpr double kArenaWidth = 4000;
 constexpr double kArenaHeight = 2000;
 constexpr double kWallWidth = 64;
 
+// The inner edges of the two walls: where the left one ends and where the
+// right one begins. By default they stand inside the room at its side edges;
+// a stage whose form can be moved with no wall test puts them beyond where
+// its clamped form's body reaches.
+struct WallEdges {
+  double left = kWallWidth, right = kArenaWidth - kWallWidth;
+};
+
 struct ArenaSpec {
   std::string name;
   std::string backdrop;                 // a 4000 x 2000 picture
@@ -23,6 +31,7 @@ struct ArenaSpec {
   std::vector<RoomInstance> extras;     // stage pictures and the like
   std::string startBanner;              // the stage's start banner object
   std::function<void(World&)> creationCode;  // run after the table's, if any
+  WallEdges walls;
 };
 
 // The room for a stage: walls, fighters and the fight's shared objects.

@@ -23,7 +23,7 @@ const std::array<ArenaRoomEntry, 17> kArenaRooms = {{
     {8, "StageOrvi", nullptr},
     {9, "StageBrakka", a::MusicaBrakka},
     {10, "StageYaska", nullptr},
-    {11, "StageTyrra", a::MusicaTyrra},
+    {11, "StageTyrra", a::MusicaTyrra, CreationSound::StopsFirst},
     {13, "StageObrax", a::MusicaObrax},
     {15, "StageHugrak", a::MusicaQuellar},
     {16, "StageZorvan", nullptr},
@@ -42,7 +42,9 @@ std::function<void(World&)> arenaCreationCode(const std::string& room) {
   const ArenaRoomEntry* e = arenaRoomEntry(room);
   if (!e || !e->music) return {};
   const char* music = e->music;
-  return [music](World& w) {
+  const bool silence = e->sound == CreationSound::StopsFirst;
+  return [music, silence](World& w) {
+    if (silence) w.audio().stopAll();
     w.setHudSize(static_cast<int>(std::lround(w.view().width)),
                  static_cast<int>(std::lround(w.view().height)));
     w.audio().play(w.assets().sound(music), kMusicPriority, true);

@@ -10,10 +10,14 @@
 
 namespace sky::core {
 
+// Whether the creation code stops every sound before it loops the music.
+enum class CreationSound { KeepsPlaying, StopsFirst };
+
 struct ArenaRoomEntry {
   int card;           // the stage card that starts the room
   const char* room;
   const char* music;  // nullptr: no creation code
+  CreationSound sound = CreationSound::KeepsPlaying;
 };
 
 extern const std::array<ArenaRoomEntry, 17> kArenaRooms;
@@ -21,8 +25,9 @@ extern const std::array<ArenaRoomEntry, 17> kArenaRooms;
 // The table's row for a room, nullptr for a room not in it.
 const ArenaRoomEntry* arenaRoomEntry(const std::string& room);
 
-// The creation code of a room of the table: sizes the HUD layer to the
-// fight camera and loops the music. Empty for a room without music.
+// The creation code of a room of the table: stops every sound where its row
+// says so, sizes the HUD layer to the fight camera and loops the music.
+// Empty for a room without music.
 std::function<void(World&)> arenaCreationCode(const std::string& room);
 
 }  // namespace sky::core

@@ -1,7 +1,7 @@
 #pragma once
 // The entrance animation every fighter plays until the start banner ends the
-// entrance: it runs at 0.4 frames per step unless its definition gives its
-// own pace, and its definition chooses what happens at the last frame.
+// entrance: it runs at its pace (0.4 frames per step unless its definition
+// says otherwise), and its definition chooses what happens at the last frame.
 #include "engine/world.h"
 
 namespace sky::core {
@@ -19,9 +19,11 @@ struct Entrance {
   int loopFrame = 0;  // with LoopsBack
   double frameSpeed = kEntranceFrameSpeed;
 
-  static constexpr Entrance holds(double pace = kEntranceFrameSpeed) { return {EntranceEnd::Holds, 0, pace}; }
-  static constexpr Entrance repeats(double pace = kEntranceFrameSpeed) { return {EntranceEnd::Repeats, 0, pace}; }
+  static constexpr Entrance holds() { return {EntranceEnd::Holds}; }
+  static constexpr Entrance repeats() { return {EntranceEnd::Repeats}; }
   static constexpr Entrance loopsBackTo(int frame) { return {EntranceEnd::LoopsBack, frame}; }
+  // The same entrance at another pace: Entrance::loopsBackTo(13).at(1.0 / 3).
+  constexpr Entrance at(double speed) const { return {end, loopFrame, speed}; }
 };
 
 // One step of the entrance animation.

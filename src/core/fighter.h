@@ -49,8 +49,9 @@ class Fighter : public Instance {
   virtual void onLethalHit(bool /*enterDead*/) {}
   // An opponent beam has thrown it back: its hold, flight and clash end.
   virtual void thrownBack() {}
-  // An opponent beam has ended its hold, flight and clash without throwing it.
-  virtual void holdBroken() {}
+  // An opponent beam has ended its hold, flight and clash without throwing
+  // it, and moved it `dx` px aside at once (0: it stays where it is).
+  virtual void knockedAside(double /*dx*/) {}
   // A blow of `striker` has landed (an opponent's blow table).
   virtual void takeBlow(Fighter* /*striker*/) {}
   // A lethal hit it reacts to at once: its defeated state.

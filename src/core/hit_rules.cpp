@@ -7,6 +7,8 @@
 namespace sky::core {
 
 namespace {
+constexpr double kKnockedAside = 90;  // px
+
 bool stunned(const HitContext& c) { return c.attacker && c.attacker->stunned(); }
 bool showsLastBlow(const HitContext& c) { return c.attacker && c.attacker->showsLastBlow(); }
 }  // namespace
@@ -19,7 +21,10 @@ bool otherBlowUnguarded(HitContext& c) { return !stunned(c) && !guarding(c) && !
 bool blowGuarded(HitContext& c) { return !stunned(c) && guarding(c); }
 
 void beamKnockback(HitContext& c) { c.victim.thrownBack(); }
-void breakHold(HitContext& c) { c.victim.holdBroken(); }
+void breakHold(HitContext& c) { c.victim.knockedAside(0); }
+
+void knockedAsideLeft(HitContext& c) { c.victim.knockedAside(-kKnockedAside); }
+void knockedAsideRight(HitContext& c) { c.victim.knockedAside(kKnockedAside); }
 
 void landBlow(HitContext& c) { c.victim.takeBlow(c.attacker); }
 

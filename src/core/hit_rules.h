@@ -19,8 +19,11 @@ bool blowGuarded(HitContext& c);
 
 // A beam hit: the victim is thrown back, its special and clash ended.
 void beamKnockback(HitContext& c);
-// A beam hit that does not throw: only its special and clash end.
+// A beam hit that does not throw: only the victim's special and clash end.
 void breakHold(HitContext& c);
+// A beam hit that knocks the victim 90 px aside, the way the beam flies.
+void knockedAsideLeft(HitContext& c);
+void knockedAsideRight(HitContext& c);
 // A blow of the attacker: the victim's blow table.
 void landBlow(HitContext& c);
 // A hit that has left the victim's health at or below 0 marks it dead and

@@ -10,6 +10,7 @@ namespace a = sky::asset;
 namespace {
 constexpr int kThrownTimer = 2, kRecoverTimer = 6;
 constexpr double kThrownSteps = 10, kBeamRecoverSteps = 20, kBlowRecoverSteps = 8;
+constexpr double kAsideFromTheRightSteps = 8;  // knocked aside by the beam flying left
 constexpr double kBlastPush = 1.5;
 constexpr double kStunFrameSpeed = 1.0 / 3;
 constexpr double kSparkSize = 0.6;
@@ -30,24 +31,35 @@ ObjectId specialTrailOf(const PlayerHitsDef& d, ObjectId special) {
   return special == d.cast.form.specials.right ? d.specialTrails.right : d.specialTrails.left;
 }
 
+// Not thrown: no `thrown` and its timer, the recovery by the beam's side when
+// knocked aside, and the end of the hold (with the move aside, if any) last,
+// after the burst.
+void withoutThrow(HitRow& r, BeamThrow how, bool beamFliesRight) {
+  const bool aside = how == BeamThrow::KnockedAside;
+  r.sets = nullptr;
+  r.timers[0] = {kRecoverTimer, aside && !beamFliesRight ? kAsideFromTheRightSteps : kBeamRecoverSteps};
+  r.timers[1] = {};
+  r.after = !aside ? breakHold : beamFliesRight ? knockedAsideRight : knockedAsideLeft;
+}
+
 // The form's hit by an opponent beam; it ends the form's beam that flies toward it.
-HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool lethal, double burst,
+HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool beamFliesRight, bool lethal, double burst,
                    ObjectId ownSpecial, ObjectId ownBeam, ObjectId ownTrail) {
   if (d.beamHitEnds == BeamHitEnds::Beam) ownSpecial = kNoObject;
   const PlayerFormDef& f = d.cast.form;
   ObjectId specialTrail = specialTrailOf(d, ownSpecial);
   const bool endsOwn = d.beamHitEnds != BeamHitEnds::Nothing;
-  const bool throws = d.beamHitThrow == BeamHitThrow::SetsThrown;
-  TimerSet recover{kRecoverTimer, kBeamRecoverSteps};
-  return HitRow{.touched = beam, .health = -d.beamDamage,
-                .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = throws ? beamKnockback : breakHold,
-                .timers = {throws ? TimerSet{kThrownTimer, kThrownSteps} : recover, throws ? recover : TimerSet{}},
-                .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[d.beamHitSprite],
-                .stops = {a::soundClash, f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
-                .explosion = {burst, kPurple}, .plays = {a::soundQoruExplotion},
-                .destroys = endsOwn ? Destroys::Every : Destroys::Nothing,
-                .destroyEvery = endsOwn ? existing({ownSpecial, specialTrail, ownBeam, ownTrail})
-                                        : std::vector<ObjectId>{}};
+  HitRow r{.touched = beam, .health = -d.beamDamage,
+           .lethal = lethal ? Lethal::Banner : Lethal::None, .sets = beamKnockback,
+           .timers = {{kThrownTimer, kThrownSteps}, {kRecoverTimer, kBeamRecoverSteps}},
+           .state = f.states[PlayerState::Damage1], .sprite = f.sprites.damage[d.beamHitSprite],
+           .stops = {a::soundClash, f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
+           .explosion = {burst, kPurple}, .plays = {a::soundQoruExplotion},
+           .destroys = endsOwn ? Destroys::Every : Destroys::Nothing,
+           .destroyEvery = endsOwn ? existing({ownSpecial, specialTrail, ownBeam, ownTrail})
+                                   : std::vector<ObjectId>{}};
+  if (d.beamThrow != BeamThrow::Thrown) withoutThrow(r, d.beamThrow, beamFliesRight);
+  return r;
 }
 
 // A form felled at once by a lethal blast leaves the sound to deadOrKiExplosion.
@@ -117,9 +129,9 @@ std::vector<HitRow> playerFormRows(const PlayerHitsDef& d) {
   const PlayerFormDef& f = d.cast.form;
   const ObjectPair& theirs = d.cast.opponent.beam;
   std::vector<HitRow> rows{
-      formBeamHit(d, theirs.left, d.bannerBeams == BannerBeams::Either, kSmallBeamBurst, f.specials.right,
+      formBeamHit(d, theirs.left, false, d.bannerBeams == BannerBeams::Either, kSmallBeamBurst, f.specials.right,
                   f.beams.right, d.beamTrails.right),
-      formBeamHit(d, theirs.right, true, d.rightBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
+      formBeamHit(d, theirs.right, true, true, d.rightBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
   for (auto part : {formBlastRows(d), formBlowRows(d)}) rows.insert(rows.end(), part.begin(), part.end());
   return rows;
 }

@@ -25,9 +25,14 @@ enum class BeamHitEnds {
   SpecialAndBeam,
   Nothing,  // they end at their own next step, as the hit has cleared `special`
 };
-// Whether an opponent beam hit throws the form back (`thrown` for 10 steps)
-// or only ends its hold, flight and clash.
-enum class BeamHitThrow { SetsThrown, LeavesThrown };
+// How an opponent beam hit throws the form back.
+enum class BeamThrow {
+  Thrown,        // `thrown` for 10 steps, Normal again 20 steps after the hit
+  KnockedAside,  // 90 px the way the beam flies, at once and after its burst, without
+                 // `thrown`; Normal again 8 steps after the beam flying left, 20 after the other
+  StaysInPlace,  // not moved and without `thrown`: its hold, flight and clash end;
+                 // Normal again 20 steps after the hit
+};
 
 // The player form's rows, from its cast: the opponent's beams, its blast and
 // its blows. The form's own trails and the numbers and choices that set a
@@ -41,7 +46,7 @@ struct PlayerHitsDef {
   BannerBeams bannerBeams = BannerBeams::FlyingRight;
   LethalBlast lethalBlast = LethalBlast::Explodes;
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
-  BeamHitThrow beamHitThrow = BeamHitThrow::SetsThrown;
+  BeamThrow beamThrow = BeamThrow::Thrown;
   double rightBeamBurst = 15;   // explosion of a hit by the beam flying right (the other's: 10)
   Color blastSpark = kYellow;   // the spark of an opponent blast
   std::optional<double> guardedBlowDamage;  // a guarded blow, or one of a reeling opponent, when it takes another amount

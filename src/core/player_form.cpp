@@ -59,10 +59,17 @@ void PlayerForm::onLethalHit(bool enterDead) {
 
 void PlayerForm::thrownBack() {
   thrown = 1;
-  holdBroken();
+  endHold();
 }
 
-void PlayerForm::holdBroken() {
+// No wall test: the step's clamp keeps it in the arena, and the arena's walls
+// stand where a clamped form never reaches (arena_room.h).
+void PlayerForm::knockedAside(double dx) {
+  endHold();
+  x += dx;
+}
+
+void PlayerForm::endHold() {
   special = 0;
   clash = 0;
 }
@@ -81,7 +88,7 @@ void PlayerForm::onStep() {
     enter(PlayerState::Dead);
   }
   runState();
-  if (def_.facing == StepFacing::TowardOpponent)
+  if (def_.facing == Facing::AfterEveryScript)
     if (Fighter* o = opponent()) faceTowards(*o);
   if (special) {
     hspeed = vspeed = 0;
@@ -111,6 +118,7 @@ void PlayerForm::runState() {
     case PlayerState::Damage: damageState(); break;
     case PlayerState::Damage1: damage1State(); break;
     case PlayerState::Dead: deadState(); break;
+    case PlayerState::Dodge: dodgeState(); break;
     default: break;
   }
 }

@@ -50,7 +50,7 @@ class PlayerForm : public Fighter {
   bool charging() const override { return charge != 0; }
   void onLethalHit(bool enterDead) override;
   void thrownBack() override;
-  void holdBroken() override;
+  void knockedAside(double dx) override;
   void fallDefeated() override { enter(PlayerState::Dead); }
   void armDefeatAdvert() override;
   void keepCreated(int id) override { b = id; }
@@ -66,6 +66,8 @@ class PlayerForm : public Fighter {
   virtual void damageState();
   virtual void damage1State();
   virtual void deadState();
+  // The Dodge state, for the forms that have one: their own file writes it.
+  virtual void dodgeState() {}
 
   // Building blocks of the scripts.
   virtual void movement();          // the held A, D, W, S and J of Normal
@@ -74,14 +76,16 @@ class PlayerForm : public Fighter {
   virtual void fireBlast(bool right);
   virtual void pushAway(double distance);  // the drift of the damage states, unless a wall is behind
   virtual void clampToArena();
-  // Whether the Charge state's cloud is already there: its particle system runs.
+  // Whether the Charge state's cloud is already there, by the definition's test.
   virtual bool chargeCloudRunning() const;
   // The opponent's two bars beside its own on the HUD layer.
   virtual void drawOpponentBars();
-  // The exit-key handler: the held key in most stages.
-  virtual bool exitsOnHold() const { return true; }
+  // The exit-key handler: the definition's, the held key in most stages.
+  virtual bool exitsOnHold() const { return def_.exitKey == ExitKey::Held; }
 
  private:
+  // An opponent beam's hit ends its hold, its flight and its clash.
+  void endHold();
   // The special (C) and the beam (V): one routine over what sets them apart.
   struct ChargedAttack {
     const ObjectPair& own;

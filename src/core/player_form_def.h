@@ -66,17 +66,26 @@ enum class PunchStart {
   ByAttackCycle,  // Attack1, Attack2 or Attack3 by the attack cycle, which kicks advance as well
 };
 
-// How a defeated fighter falls (a player form's Dead, an opponent's Week).
+// How a defeated fighter falls: a player form in Dead, an opponent in Week.
 enum class DeadFall {
   Straight,       // it stops its horizontal speed
   KeepsSideways,  // it keeps the horizontal speed it fell with
 };
 
-// Whether the step turns the form toward the opponent after its state script.
-enum class StepFacing {
-  ByScripts,       // only the scripts that say so turn it
-  TowardOpponent,  // every step, in every state
+// When the form turns to face its opponent.
+enum class Facing {
+  ByItsScripts,      // only where a state script turns it
+  AfterEveryScript,  // also after the state script of every step, in every state
 };
+
+// What tells the Charge state that its cloud (or column) is there already.
+enum class CloudTest {
+  SystemRuns,      // the cloud's particle system exists
+  InstanceExists,  // an instance of the cloud's object exists
+};
+
+// The handler through which the exit key leaves the fight.
+enum class ExitKey { Held, Pressed };
 
 struct PlayerFormDef {
   ObjectId self = kNoObject;
@@ -118,7 +127,9 @@ struct PlayerFormDef {
   SpecialFlight specialFlight = SpecialFlight::WhileFirePose;
   DeadFall deadFall = DeadFall::Straight;
   PunchStart punchStart = PunchStart::FirstPunch;
-  StepFacing facing = StepFacing::ByScripts;
+  Facing facing = Facing::ByItsScripts;
+  CloudTest cloudTest = CloudTest::SystemRuns;
+  ExitKey exitKey = ExitKey::Held;
 };
 
 // Countdown timers of a player form.

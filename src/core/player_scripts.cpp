@@ -146,7 +146,10 @@ void PlayerForm::chargeState() {
   }
 }
 
-bool PlayerForm::chargeCloudRunning() const { return world().particles().systemExists(def_.chargeSystem); }
+bool PlayerForm::chargeCloudRunning() const {
+  if (def_.cloudTest == CloudTest::InstanceExists) return world().exists(def_.chargeParticles);
+  return world().particles().systemExists(def_.chargeSystem);
+}
 
 void PlayerForm::kiState() {
   if (ge(maxPower, def_.blastCost)) {

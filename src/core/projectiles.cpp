@@ -45,7 +45,7 @@ void PlayerProjectile::end() {
 
 void PlayerProjectile::onStep() {
   World& w = world();
-  if (trail() != kNoObject) w.create(trail(), x, y);
+  if (trail() != kNoObject) w.create(trail(), x, y + def_.trailY);
   PlayerForm* p = owner();
   if (p && !p->special) end();
   if (def_.clashSound) playIfSilent(w, w.assets().sound(def_.clashSound));
@@ -117,10 +117,28 @@ void TrailSegment::onStep() {
   if (def_.rightward ? lt(p->x, x) : gt(p->x, x)) destroy();
 }
 
+namespace {
+constexpr int kCooldownTimer = 0;
+}  // namespace
+
+void EnergyBlast::onCreate() {
+  if (def_.endsCooldown) setTimer(kCooldownTimer, def_.endsCooldown->steps);
+}
+
 void EnergyBlast::onStep() {
   Box b = bbox();
   World& w = world();
-  if (b.right < 0 || b.left > w.roomWidth() || b.bottom < 0 || b.top > w.roomHeight()) destroy();
+  bool outside = b.right < 0 || b.left > w.roomWidth() || b.bottom < 0 || b.top > w.roomHeight();
+  if (outside && timer(kCooldownTimer) < 0) destroy();
+}
+
+void EnergyBlast::onTimer(int index) {
+  if (index != kCooldownTimer || !def_.endsCooldown) return;
+  for (ObjectId o : def_.endsCooldown->owners)
+    if (Instance* shooter = world().first(o)) {
+      static_cast<PlayerForm*>(shooter)->canShoot = 1;
+      return;
+    }
 }
 
 void EnergyBlast::onCollision(Instance& other) {

@@ -5,6 +5,7 @@
 // right, the second left); a stage declares its pairs in its projectile
 // table (projectile_table.h), and each object's collision list follows from
 // what its definition names.
+#include <optional>
 #include <vector>
 
 #include "asset_names.h"
@@ -33,6 +34,7 @@ struct PlayerPairDef {
   std::vector<ObjectId> rightLocks, leftLocks;  // opponent beams that stop each one in a clash
   std::vector<ObjectId> endsOn;                 // opponents and walls that end them
   const char* clashSound = asset::soundClash;   // played while one exists, when silent
+  double trailY = 0;                            // where each lays its trail, from its own y
 };
 
 class PlayerProjectile : public Instance {
@@ -110,18 +112,30 @@ class TrailSegment : public Instance {
   TrailDef def_;
 };
 
+// A blast that ends its shooter's energy-blast cool-down itself: `steps`
+// steps after it is made, if it still exists then, the first of `owners`
+// that exists (a player form) may shoot again.
+struct ShotCooldown {
+  std::vector<ObjectId> owners;
+  int steps = 0;
+};
+
 // An energy blast: it flies on until something it touches destroys it (or
 // its own list names what destroys it). Once wholly outside the room it can
-// touch nothing any more and is removed.
+// touch nothing any more and is removed, but not before it has ended its
+// shooter's cool-down.
 struct EnergyBlastDef {
   ProjectileObject object;
   std::vector<ObjectId> destroyedBy;
+  std::optional<ShotCooldown> endsCooldown;  // none: the shooter's own timer ends it
 };
 
 class EnergyBlast : public Instance {
  public:
   explicit EnergyBlast(const EnergyBlastDef& def) : def_(def) {}
+  void onCreate() override;
   void onStep() override;
+  void onTimer(int index) override;
   void onCollision(Instance& other) override;
   void onDraw() override { drawSelf(); }
   std::vector<ObjectId> collisionPartners() const override { return def_.destroyedBy; }

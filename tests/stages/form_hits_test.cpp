@@ -61,22 +61,29 @@ class StageFormBeamHit : public StageFightOf<StageSide> {
 };
 
 TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) {
-  const bool throws = !formRow().beamHitLeavesThrown;
+  const bool thrown = formRow().beamThrow == BeamThrow::Thrown;
+  const bool aside = formRow().beamThrow == BeamThrow::KnockedAside;
   startFight();
   strike();
+  const double x = form().x;
   h.clearEvents();
   h.step();
   sky::core::PlayerForm& f = form();
   EXPECT_DOUBLE_EQ(f.vida, 80);
   EXPECT_EQ(f.state, index(Damage1));
   EXPECT_TRUE(shows(f, formRow().damage[formRow().beamHitSprite]));
-  EXPECT_EQ(f.thrown, throws ? 1 : 0);
+  EXPECT_EQ(f.thrown, thrown ? 1 : 0);
   EXPECT_EQ(f.special, 0);
   EXPECT_EQ(f.clash, 0);
   EXPECT_EQ(f.death, 0);
-  EXPECT_EQ(f.timer(2), throws ? 10 : -1);
-  EXPECT_EQ(f.timer(6), 20);
+  EXPECT_EQ(f.timer(2), thrown ? 10 : -1);
+  EXPECT_EQ(f.timer(6), aside && !flyingRight() ? 8 : 20);
   EXPECT_EQ(f.timer(0), -1);
+  if (aside) {
+    EXPECT_DOUBLE_EQ(f.x, x + (flyingRight() ? 90 : -90));  // knocked aside the way the beam flies
+  } else if (!thrown) {
+    EXPECT_DOUBLE_EQ(f.x, x);  // it stays where it was struck
+  }
   for (const char* o : lost()) EXPECT_EQ(count(o), 0) << o;
   for (const char* o : kept()) EXPECT_GE(count(o), 1) << o;
   EXPECT_EQ(count(beam()), 0);  // the beam's own handler ends it ...
@@ -87,6 +94,7 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->color, kPurple);
   EXPECT_DOUBLE_EQ(e->radius, burstRadius(flyingRight() ? formRow().rightBeamBurst : 10));
+  EXPECT_DOUBLE_EQ(e->x, x);  // where it stood when struck
   // The projectiles of the other side end at their own next step: `special` is 0.
   h.step();
   for (const char* o : {formRow().beams.right, formRow().beams.left, formRow().specials.right,
@@ -124,15 +132,16 @@ TEST_P(StageFormBeamHit, ALethalBeamEndsInDamage1AndTheNextStepInDead) {
 SKY_BUILT_STAGE_SIDES(StageFormBeamHit);
 
 using StageFormHits = StageFight;
+using StageFormThrown = StageFight;
 
-TEST_P(StageFormHits, AfterABeamHitTheFormRecoversIntoNormalAfter20Steps) {
+TEST_P(StageFormThrown, AfterABeamHitTheFormRecoversIntoNormalAfter20Steps) {
   quietFight();
   opponentFires();
   spawnOn(opponentRow().beams.left, form());
   h.step();
   ASSERT_EQ(form().state, index(Damage1));
   h.step(9);
-  EXPECT_EQ(form().thrown, formRow().beamHitLeavesThrown ? 0 : 1);
+  EXPECT_EQ(form().thrown, formRow().beamThrow == BeamThrow::Thrown ? 1 : 0);
   h.step();
   EXPECT_EQ(form().thrown, 0);
   h.step(9);
@@ -141,7 +150,7 @@ TEST_P(StageFormHits, AfterABeamHitTheFormRecoversIntoNormalAfter20Steps) {
   EXPECT_EQ(form().state, index(Normal));
 }
 
-TEST_P(StageFormHits, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20Steps) {
+TEST_P(StageFormThrown, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20Steps) {
   const char* mine = formRow().beams.right;
   const char* trail = formRow().beamTrails.right ? formRow().beamTrails.right : formRow().specialTrails.right;
   if (!formRow().beamTrails.right) mine = formRow().specials.right;
@@ -176,6 +185,12 @@ TEST_P(StageFormHits, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For20S
   EXPECT_EQ(form().state, index(Normal));
 }
 
+// A form knocked aside has its own recovery by the beam's side (its stage's tests).
+INSTANTIATE_TEST_SUITE_P(BuiltStages, StageFormThrown, ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
+                           return p.form.beamThrow != BeamThrow::KnockedAside;
+                         })),
+                         StageName());
+
 // --- energy blasts ----------------------------------------------------------------------------
 
 struct BlastCase {
@@ -196,14 +211,15 @@ TEST_P(StageFormHits, AnOpponentBlastCosts1Or03WhenGuardedAndPushesTheForm15PxAw
     o.x = 1700 + (c.opponentRight ? 600 : -600);
     f.y = o.y = 1000;
     f.show(c.guarded ? r.guard : r.idle);
+    const bool hurts = !c.guarded || r.guardedBlastHurts;
     double x = f.x, y = f.y;
     Instance& blast = *g.world().create(g.objectIndex(opponentRow().blast), f.x, f.y).get();
     int blastId = blast.id();
     size_t explosions = g.world().particles().explosions().size();
     g.clearEvents();
     g.step();
-    EXPECT_NEAR(f.vida, c.guarded ? 99.7 : 99, 1e-9);
-    EXPECT_EQ(g.spriteName(f), c.guarded ? r.guard : r.damage[3]);
+    EXPECT_NEAR(f.vida, 100 - (c.guarded ? r.guardedBlastDamage : 1), 1e-9);
+    EXPECT_EQ(g.spriteName(f), hurts ? r.damage[3] : r.guard);
     EXPECT_DOUBLE_EQ(f.x, x + (c.opponentRight ? -1.5 : 1.5));
     EXPECT_EQ(f.state, index(Entrance));  // a blast leaves the state
     EXPECT_EQ(g.world().find(blastId), nullptr);
@@ -235,7 +251,7 @@ TEST_P(StageFormHits, ALethalBlastEndsTheFightByItsStagesRule) {
     GameHarness& g = q.g;
     auto& f = q.form();
     q.opponent().y = f.y;
-    f.vida = guarded ? 0.3 : 0.5;
+    f.vida = guarded ? r.guardedBlastDamage : 0.5;
     if (guarded) g.down(key::J);
     g.step();
     g.world().create(g.objectIndex(opponentRow().blast), f.x, f.y);
@@ -243,11 +259,16 @@ TEST_P(StageFormHits, ALethalBlastEndsTheFightByItsStagesRule) {
     g.step();
     EXPECT_LE(f.vida, 0);
     EXPECT_EQ(g.count(opponentRow().blast), 0);
-    EXPECT_EQ(g.count(stage().end), 0);  // the step's own health test shows it
+    const bool bannerAtOnce = r.lethalBlast == LethalBlast::ShowsBannerAndFells;
+    EXPECT_EQ(g.count(stage().end), bannerAtOnce ? 1 : 0);  // or the step's own health test shows it
     switch (r.lethalBlast) {
       case LethalBlast::Explodes:
       case LethalBlast::ArmsAdvert:
         EXPECT_EQ(f.state, index(Normal));
+        EXPECT_TRUE(g.sawEvent("play soundKiExplotion"));
+        break;
+      case LethalBlast::ShowsBannerAndFells:
+        EXPECT_EQ(f.state, index(Dead));
         EXPECT_TRUE(g.sawEvent("play soundKiExplotion"));
         break;
       case LethalBlast::FellsAtOnce:
@@ -277,7 +298,9 @@ struct BlowCase {
   Script state;  // the form's state after the blow
 };
 
-TEST_P(StageFormHits, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
+using StageFormGuard = StageFight;
+
+TEST_P(StageFormGuard, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
   const BlowCase cases[] = {{3, false, false, Damage1}, {0, false, false, Damage}, {1, false, false, Damage},
                             {2, false, false, Damage},  {3, false, true, Normal},  {3, true, false, Normal}};
   for (const BlowCase& c : cases) {
@@ -374,6 +397,12 @@ TEST_P(StageFormHits, ABlowThatLandsWhileItsLeftwardBeamFliesEndsTheBeamAndItsTr
     EXPECT_EQ(count(formRow().beamTrails.left), 0);
   }
 }
+
+// A form that dodges guarded blows has its own tests.
+INSTANTIATE_TEST_SUITE_P(BuiltStages, StageFormGuard, ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
+                           return !p.form.dodges;
+                         })),
+                         StageName());
 
 // --- the result --------------------------------------------------------------------------------
 

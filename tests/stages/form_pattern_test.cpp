@@ -30,8 +30,8 @@ TEST_P(StageForm, TheEntranceChangesNothingButItsAnimation) {
 TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
   sky::core::PlayerForm& f = form();
   const int loop = formRow().entranceLoopFrame;
-  const double pace = formRow().entrancePace;
   const int last = f.frameCount() - 1;
+  const double pace = formRow().entranceFrameSpeed;
   bool reachedEnd = false, jumpedBack = false;
   for (int i = 0; i < kBannerSteps - 1; ++i) {
     double before = f.frame;
@@ -338,15 +338,15 @@ TEST_P(StageForm, ASecondChargeMakesAFreshCloudAtTheFormsNewPosition) {
 }
 
 TEST_P(StageForm, TheHoldPosesChangeAfterTimers8And5) {
+  const int specialPose = formRow().specialPoseSteps;
   quietFight();
   h.down(key::C);
   h.step();
   EXPECT_EQ(form().special, 1);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));
-  const int poseSteps = formRow().specialPoseSteps;
-  EXPECT_EQ(form().timer(8), poseSteps);
+  EXPECT_EQ(form().timer(8), specialPose);
   show(form(), formRow().idle);  // only the timer shows the second pose, which may be the first
-  h.step(poseSteps - 1);
+  h.step(specialPose - 1);
   EXPECT_TRUE(shows(form(), formRow().idle));
   show(form(), formRow().specialHold[0]);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));

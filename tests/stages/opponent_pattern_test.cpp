@@ -39,29 +39,30 @@ TEST_P(StageOpponent, TheEntranceFacesTheFormEveryStep) {
 TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
   sky::core::Opponent& o = opponent();
   const int last = o.frameCount() - 1;
+  const double pace = opponentRow().entranceFrameSpeed;
   switch (opponentRow().entrance) {
     case OpponentEntrance::LoopsBack: {
       const int loop = opponentRow().entranceLoopFrame;
       ASSERT_GT(last, loop);
       h.step();
-      EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+      EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
       bool looped = false;  // the last frame has been reached once
       for (int i = 0; i < kBannerSteps - 3; ++i) {
         h.step();
         if (looped) {
           ASSERT_GE(o.frame, loop) << i;
         }
-        looped = looped || o.frame >= last;
+        looped = looped || o.frame >= last - 1e-9;  // a pace such as 1/6 adds up to just below it
       }
       EXPECT_TRUE(looped);
       o.frame = last;
       h.step();
-      EXPECT_NEAR(o.frame, loop + 0.4, 1e-9);
+      EXPECT_NEAR(o.frame, loop + pace, 1e-9);
       break;
     }
     case OpponentEntrance::Holds:
       h.step();
-      EXPECT_DOUBLE_EQ(o.frameSpeed, opponentRow().entrancePace);
+      EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
       h.step(kBannerSteps - 2);  // the whole banner: far longer than the animation
       EXPECT_EQ(o.state, opponentRow().entranceState);
       EXPECT_DOUBLE_EQ(o.frameSpeed, 0);
@@ -77,7 +78,7 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
           wrapped = true;
           EXPECT_LT(o.frame, 1) << "step " << i + 1;  // back to its first frame
         }
-        EXPECT_DOUBLE_EQ(o.frameSpeed, 0.4);
+        EXPECT_DOUBLE_EQ(o.frameSpeed, pace);
         EXPECT_DOUBLE_EQ(o.xscale, -1);  // the form stands to its left
       }
       EXPECT_TRUE(wrapped);
@@ -165,17 +166,19 @@ using StageOpponentProbe = StageFight;
 
 TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
   const double p = opponentRow().knockbackProbe;
-  const double rightEdge = 4000 - kWallEdge;
-  // Thrown left by a form to its right: the wall from 0 to 64.
-  const ProbeCase left[] = {{kWallEdge + p - 9, true}, {kWallEdge + p - 3, true}, {kWallEdge + p - 1, true},
-                            {kWallEdge + p, false},    {kWallEdge + p + 1, false}, {84, false}, {300, false}};
+  const double push = opponentRow().knockback;
+  const double wall = stage().wallEdge;
+  const double rightEdge = 4000 - wall;
+  // Thrown left by a form to its right: the wall up to its edge (64 in most rooms).
+  const ProbeCase left[] = {{wall + p - 9, true}, {wall + p - 3, true}, {wall + p - 1, true},
+                            {wall + p, false},    {wall + p + 1, false}, {wall + 20, false}, {300, false}};
   for (const ProbeCase& c : left) {
     SCOPED_TRACE(c.x);
     opponent().x = c.x;
     form().x = c.x + 600;
     opponent().state = op::kDamage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - opponentRow().knockback);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - push);
     EXPECT_TRUE(shows(opponent(), opponentRow().damage[3]));
     EXPECT_DOUBLE_EQ(opponent().xscale, 1);
   }
@@ -188,7 +191,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     form().x = c.x - 600;
     opponent().state = op::kDamage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + opponentRow().knockback);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + push);
     EXPECT_DOUBLE_EQ(opponent().xscale, -1);
   }
 }
@@ -370,8 +373,8 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     EXPECT_DOUBLE_EQ(o.vida, 100 - damage);
     EXPECT_EQ(o.state, op::kDamage);
     EXPECT_EQ(o.timer(2), 30);
-    EXPECT_FALSE(alive(lostId));
-    if (lostTrail) {
+    EXPECT_EQ(alive(lostId), r.keepsItsBeamWhenHit);
+    if (lostTrail && !r.keepsItsBeamWhenHit) {
       EXPECT_EQ(count(lostTrail), 0);
     }
     EXPECT_TRUE(alive(keptId));
@@ -384,7 +387,8 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->color, kCyan);
     EXPECT_DOUBLE_EQ(e->radius, burstRadius(15));
-    h.step();  // the thrown-back sprite ends the other beam in its next step
+    h.step();  // the thrown-back sprite ends its beams in their next step
+    EXPECT_FALSE(alive(lostId));
     EXPECT_FALSE(alive(keptId));
     if (keptTrail) {
       EXPECT_EQ(count(keptTrail), 0);

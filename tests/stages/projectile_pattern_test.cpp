@@ -201,14 +201,17 @@ struct TrailCase {
   const char* trail;
   bool rightward;
   double trailX;  // where it lays its trail, from its own x
+  double trailY = 0;  // and from its own y
 };
 
 TEST_P(StageProjectiles, EachStepLaysATrailSegmentThatGoesOncePushedBackPastIt) {
   std::vector<TrailCase> cases;
   for (bool right : {true, false}) {
-    for (const auto& [p, t] : {std::pair{formRow().specials, formRow().specialTrails},
-                               std::pair{formRow().beams, formRow().beamTrails}})
-      if (side(t, right)) cases.push_back({side(p, right), side(t, right), right, 0});
+    if (side(formRow().specialTrails, right))
+      cases.push_back({side(formRow().specials, right), side(formRow().specialTrails, right), right, 0});
+    if (side(formRow().beamTrails, right))
+      cases.push_back({side(formRow().beams, right), side(formRow().beamTrails, right), right, 0,
+                       formRow().beamTrailY});
     if (side(opponentRow().beamTrails, right))
       cases.push_back({side(opponentRow().beams, right), side(opponentRow().beamTrails, right), right,
                        right ? 0 : opponentRow().leftTrailX});
@@ -223,7 +226,7 @@ TEST_P(StageProjectiles, EachStepLaysATrailSegmentThatGoesOncePushedBackPastIt) 
     h.step();
     ASSERT_EQ(count(c.trail), 1);
     EXPECT_DOUBLE_EQ(h.first(c.trail)->x, kSkyX + c.trailX);
-    EXPECT_DOUBLE_EQ(h.first(c.trail)->y, kSkyY);
+    EXPECT_DOUBLE_EQ(h.first(c.trail)->y, kSkyY + c.trailY);
     h.step();
     if (c.trailX == 0) {
       EXPECT_EQ(count(c.trail), 2);  // one more each step (one laid behind it is passed at once)

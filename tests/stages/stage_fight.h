@@ -25,9 +25,9 @@ namespace key = sky::key;
 constexpr int kBannerSteps = 99;  // the start banner's two fades
 constexpr int kRoomSpeed = 30;
 constexpr double kSkyX = 2000, kSkyY = 500;  // a point in the air, clear of both fighters
-constexpr double kWallEdge = 64;             // the left wall covers x 0 to 64
 
-// The player form's scripts, in the order of their indices.
+// The player form's scripts, in the order of their indices (a guard slot
+// after Normal moves the later ones on by one).
 enum Script { Entrance, Normal, Charge, Ki, Attack1, Attack2, Attack3, Attack4, Kick1, Kick2, Kick3,
               Damage, Damage1, Dead };
 
@@ -77,7 +77,7 @@ class StageFightOf : public ::testing::TestWithParam<Param> {
   const StageProfile& stage() const { return profileOf(this->GetParam()); }
   const FormProfile& formRow() const { return stage().form; }
   const OpponentProfile& opponentRow() const { return stage().opponent; }
-  int index(Script s) const { return formRow().entrance + s + (formRow().guardIndex && s > Normal ? 1 : 0); }
+  int index(Script s) const { return formRow().entrance + s + (formRow().guardSlot && s >= Charge ? 1 : 0); }
 
   sky::core::PlayerForm& form() { return *h.first<sky::core::PlayerForm>(formRow().object); }
   sky::core::Opponent& opponent() { return *h.first<sky::core::Opponent>(opponentRow().object); }

@@ -34,7 +34,16 @@ struct FirePoint {
 enum class LethalBlast {
   Explodes,    // the hit plays its sound; the form's own health test ends the fight next step
   ArmsAdvert,  // as Explodes, and it sets `death` and arms the advert timer
-  FellsAtOnce  // Dead at once, without the hit sound
+  FellsAtOnce,  // Dead at once, without the hit sound
+  ShowsBannerAndFells  // the result banner and Dead at once, with the hit sound
+};
+
+// How an opponent beam hit throws the form back.
+enum class BeamThrow {
+  Thrown,        // `thrown` for 10 steps, Normal again 20 steps after the hit
+  KnockedAside,  // 90 px the way the beam flies, no `thrown`; Normal again after 8 steps
+                 // (the beam flying left) or 20 (flying right)
+  StaysInPlace   // not moved, no `thrown`: only its hold ends; Normal again after 20 steps
 };
 
 // What the opponent's entrance animation does.
@@ -44,16 +53,14 @@ enum class OpponentEntrance { LoopsBack, Holds, Repeats, TurnsOnly };
 enum class LethalStun { FallsArmingAdvert, Falls, Waits };
 
 // The player form. Its state indices run from `entrance` in the order
-// Entrance, Normal, (Guard), Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1,
-// Dead.
+// Entrance, Normal, Charge, Ki, Attack1-4, Kick1-3, Damage, Damage1, Dead,
+// with one more after Normal for a form with a guard slot.
 struct FormProfile {
   const char* object;
   int entrance;
-  bool guardIndex;  // a Guard index that no state enters follows Normal
   const char* entranceSprite;
   int entranceLoopFrame;  // -1: it holds its last frame
   bool entranceRepeats;   // it starts over at its first frame (loop frame 0)
-  double entrancePace = 0.4;  // frames per step
   const char* idle;
   const char* left;  // moving sideways with the opponent to its left
   const char* guard;
@@ -72,14 +79,12 @@ struct FormProfile {
   int cloudSystem;
   double cloudY;  // below its y
   FirePoint specialFrom, beamFrom;
-  int specialPoseSteps = 20;     // countdown timer 8 of a C hold
   double specialPush, beamPush;  // a clash press, px
   double clashHeight;            // a clash camera is 1.5 x the gap high, plus this
   int beamHitSprite;             // the damage sprite a beam hit shows
   bool beamHitEndsSpecial;       // a beam hit ends its special flying toward it too
   bool eitherBeamShowsBanner;    // a lethal beam flying left shows the banner at once too
   bool leftBeamArmsAdvert;       // a lethal beam flying left arms the advert timer instead
-  bool beamHitLeavesThrown;      // a beam hit ends the hold without `thrown` and its timer 2
   double rightBeamBurst = 15;    // the explosion of a hit by the beam flying right
   double knockbackPush = 10;     // Damage1's push, px per step
   sky::Color blastSpark = sky::kYellow;  // the spark of an opponent blast
@@ -91,6 +96,14 @@ struct FormProfile {
   bool releaseNeedsOwnSpecial;  // a C release keeps the hold only while an own special flies
   bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
   bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
+  bool guardSlot;               // an index after Normal that no state enters
+  double entranceFrameSpeed = 0.4;  // its entrance's frames per step
+  int specialPoseSteps = 20;  // countdown timer 8 of a C hold
+  BeamThrow beamThrow;
+  double guardedBlastDamage = 0.3;
+  bool guardedBlastHurts;  // a blast on its guard shows the heavy-hit sprite too
+  bool dodges;             // a blow on its guard is dodged: its stage's own tests
+  double beamTrailY;       // where its beams lay their trail, from their own y
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
@@ -103,7 +116,6 @@ struct OpponentProfile {
   const char* entranceSprite;
   OpponentEntrance entrance;
   int entranceLoopFrame;  // with LoopsBack
-  double entrancePace = 0.4;  // frames per step
   const char* move;
   const char* combo[4];
   const char* damage[5];
@@ -117,7 +129,6 @@ struct OpponentProfile {
   Pair beams, beamTrails;
   double chaseSpeed, homingSpeed;
   bool clampsFirst;       // the arena clamp before its state script
-  double knockback = 20;  // the throw-back, px per step
   double knockbackProbe;  // the thrown-back wall probe behind it
   bool probesFromForm;    // that probe measured from the form's x
   double beamY;
@@ -132,7 +143,10 @@ struct OpponentProfile {
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
   bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
-  double blowDamage = 0.2;  // what a blow of the form takes
+  double entranceFrameSpeed = 0.4;  // its entrance's frames per step
+  double knockback = 20;     // px a step of its thrown-back state
+  double blowDamage = 0.2;   // what a blow of the form takes
+  bool keepsItsBeamWhenHit;  // a special or beam that hits it leaves its own beam flying
 };
 
 // How the stage's projectiles meet: a form projectile locks with either
@@ -183,6 +197,7 @@ struct StageProfile {
   Soak soak;
   bool blowsAnimate;  // every blow of both fighters has more than one frame
   const AllyProfile* ally = nullptr;
+  double wallEdge = 64;  // the left wall ends at this x, the right one begins as far from 4000
 };
 
 extern const std::vector<StageProfile> kStageProfiles;

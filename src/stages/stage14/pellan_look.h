@@ -59,9 +59,9 @@ constexpr core::PlayerFormDef pellanForm(ObjectId self, int entrance, ObjectId r
       .specialPoseSteps = kPellanSpecialPoseSteps,
       .beamPush = kPellanBeamPush,
       .knockbackPush = kPellanKnockbackPush,
-      .entrance = core::Entrance::repeats(kPellanEntrancePace),
+      .entrance = core::Entrance::repeats().at(kPellanEntrancePace),
       .deadFall = core::DeadFall::KeepsSideways,
-      .facing = core::StepFacing::TowardOpponent,
+      .facing = core::Facing::AfterEveryScript,
   };
 }
 
@@ -79,7 +79,7 @@ inline core::PlayerHitsDef pellanHits(const core::Cast& cast) {
           .bannerBeams = core::BannerBeams::Either,
           .lethalBlast = core::LethalBlast::FellsAtOnce,
           .beamHitEnds = core::BeamHitEnds::Nothing,
-          .beamHitThrow = core::BeamHitThrow::LeavesThrown,
+          .beamThrow = core::BeamThrow::StaysInPlace,
           .rightBeamBurst = kPellanBeamBurst,
           .blastSpark = kMagenta,
           .guardedBlowDamage = kPellanWardedBlow};
