@@ -19,7 +19,7 @@ const std::array<ArenaRoomEntry, 17> kArenaRooms = {{
     {4, "StageVesk1", nullptr},
     {5, "StageVesk2", a::Musica1},
     {6, "StageQuellar", nullptr},
-    {7, "StageQuellar2", a::MusicaQuellar},
+    {7, "StageQuellar2", a::MusicaQuellar, CreationSound::StopsFirst},
     {8, "StageOrvi", nullptr},
     {9, "StageBrakka", a::MusicaBrakka},
     {10, "StageYaska", nullptr},

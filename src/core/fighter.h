@@ -49,8 +49,10 @@ class Fighter : public Instance {
   virtual void onLethalHit(bool /*enterDead*/) {}
   // An opponent beam has thrown it back: its hold, flight and clash end.
   virtual void thrownBack() {}
-  // An opponent beam has ended its hold, flight and clash without throwing
-  // it, and moved it `dx` px aside at once (0: it stays where it is).
+  // An opponent beam has struck it where it stands: its hold, flight and clash end.
+  virtual void struckByBeam() {}
+  // An opponent beam has knocked it `dx` px aside at once: its hold, flight
+  // and clash end, and it is not thrown.
   virtual void knockedAside(double /*dx*/) {}
   // A blow of `striker` has landed (an opponent's blow table).
   virtual void takeBlow(Fighter* /*striker*/) {}

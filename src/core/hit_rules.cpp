@@ -21,7 +21,8 @@ bool otherBlowUnguarded(HitContext& c) { return !stunned(c) && !guarding(c) && !
 bool blowGuarded(HitContext& c) { return !stunned(c) && guarding(c); }
 
 void beamKnockback(HitContext& c) { c.victim.thrownBack(); }
-void breakHold(HitContext& c) { c.victim.knockedAside(0); }
+
+void beamStrike(HitContext& c) { c.victim.struckByBeam(); }
 
 void knockedAsideLeft(HitContext& c) { c.victim.knockedAside(-kKnockedAside); }
 void knockedAsideRight(HitContext& c) { c.victim.knockedAside(kKnockedAside); }

@@ -19,8 +19,8 @@ bool blowGuarded(HitContext& c);
 
 // A beam hit: the victim is thrown back, its special and clash ended.
 void beamKnockback(HitContext& c);
-// A beam hit that does not throw: only the victim's special and clash end.
-void breakHold(HitContext& c);
+// A beam hit that leaves the victim on its feet: its special and clash ended.
+void beamStrike(HitContext& c);
 // A beam hit that knocks the victim 90 px aside, the way the beam flies.
 void knockedAsideLeft(HitContext& c);
 void knockedAsideRight(HitContext& c);

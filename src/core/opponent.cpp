@@ -109,7 +109,7 @@ void Opponent::moveState() {
     }
   }
   if (lt(d, def_.blowRange)) setTimer(kFirstBlow, 1);
-  if (gt(d, def_.volleyRange) && lt(d, def_.teleportRange)) state = def_.states.ki;
+  if (gt(d, def_.volleyRange) && lt(d, def_.volleyLimit)) state = def_.states.ki;
   if (gt(d, def_.teleportRange)) state = def_.states.teleport;
   if (ne(hspeed, 0)) show(def_.sprites.right);
   faceTowards(*t);
@@ -138,8 +138,9 @@ void Opponent::knockBack(const Fighter& from) {
 void Opponent::damageState() {
   vspeed = 0;
   show(def_.sprites.damage[3]);
-  if (Fighter* t = target()) knockBack(*t);
-  if (le(vida, 0)) state = def_.states.week;
+  Fighter* t = target();
+  if (t) knockBack(*t);
+  fallIfDefeated(def_.lethalThrow, t);
 }
 
 void Opponent::damage1State() {
@@ -150,8 +151,12 @@ void Opponent::damage1State() {
     xscale = right ? 1 : -1;
     x += right ? -def_.stunDrift : def_.stunDrift;
   }
-  if (def_.lethalStun == LethalStun::Waits || !le(vida, 0)) return;
-  if (t && def_.lethalStun == LethalStun::FallsArmingAdvert) t->setTimer(player_timer::kAdvert, 5 * kRoomSpeed);
+  fallIfDefeated(def_.lethalStun, t);
+}
+
+void Opponent::fallIfDefeated(LethalStun rule, Fighter* t) {
+  if (rule == LethalStun::Waits || !le(vida, 0)) return;
+  if (t && rule == LethalStun::FallsArmingAdvert) t->setTimer(player_timer::kAdvert, 5 * kRoomSpeed);
   state = def_.states.week;
 }
 

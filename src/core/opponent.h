@@ -73,6 +73,10 @@ class Opponent : public Fighter {
   virtual void stopForVolley() { hspeed = vspeed = 0; }
 
  private:
+  // The end of a hurt state: Week once its health has run out, by `rule`
+  // (arming the advert timer of the fighter `t` it faces where the rule says so).
+  void fallIfDefeated(LethalStun rule, Fighter* t);
+
   const Cast& cast_;
   const OpponentDef& def_;
   const DamageTable& hits_;

@@ -48,7 +48,8 @@ struct BlowRow {
 // When the arena clamp holds it in a step.
 enum class ArenaClamp { AfterScript, BeforeScript };
 
-// What its stun state (Damage1) does once its health has run out.
+// What its stun state (Damage1), or its thrown-back state (Damage), does once
+// its health has run out.
 enum class LethalStun {
   FallsArmingAdvert,  // it enters Week and arms the player form's advert timer
   Falls,              // it enters Week
@@ -72,6 +73,7 @@ struct OpponentDef {
   double chaseSpeed = 18, homingSpeed = 14;
   double blowRange = 5, comboRange = 7;
   double volleyRange = 800, teleportRange = 1600;
+  double volleyLimit = 1600;  // the volley's far end; beyond teleportRange the teleport wins
   double blastCost = 30, volleyEnergy = 20, blastSpeed = 45;
   double blastX = -10, blastLeftX = -10, blastY = -5;
   double volleyTimer = 1.4;
@@ -86,6 +88,7 @@ struct OpponentDef {
   double hitboxX = -3;
   double minX = 0, maxX = 4000, minY = 0, maxY = 2000;
   LethalStun lethalStun = LethalStun::FallsArmingAdvert;
+  LethalStun lethalThrow = LethalStun::Falls;  // the same for its Damage state
   TeleportPace teleportPace = TeleportPace::SetsFrameSpeed;
   DeadFall weekFall = DeadFall::KeepsSideways;  // its Week state's fall
 };

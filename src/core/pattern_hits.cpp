@@ -31,15 +31,19 @@ ObjectId specialTrailOf(const PlayerHitsDef& d, ObjectId special) {
   return special == d.cast.form.specials.right ? d.specialTrails.right : d.specialTrails.left;
 }
 
-// Not thrown: no `thrown` and its timer, the recovery by the beam's side when
-// knocked aside, and the end of the hold (with the move aside, if any) last,
-// after the burst.
-void withoutThrow(HitRow& r, BeamThrow how, bool beamFliesRight) {
-  const bool aside = how == BeamThrow::KnockedAside;
+// Knocked aside instead of thrown: no `thrown` and its timer, the recovery
+// by the beam's side, and the move itself last, after the burst.
+void knockAside(HitRow& r, bool beamFliesRight) {
   r.sets = nullptr;
-  r.timers[0] = {kRecoverTimer, aside && !beamFliesRight ? kAsideFromTheRightSteps : kBeamRecoverSteps};
+  r.timers[0] = {kRecoverTimer, beamFliesRight ? kBeamRecoverSteps : kAsideFromTheRightSteps};
   r.timers[1] = {};
-  r.after = !aside ? breakHold : beamFliesRight ? knockedAsideRight : knockedAsideLeft;
+  r.after = beamFliesRight ? knockedAsideRight : knockedAsideLeft;
+}
+
+// Struck where it stands: no `thrown` and its timer; the recovery as for a throw.
+void standStruck(HitRow& r) {
+  r.sets = beamStrike;
+  r.timers[0] = {};
 }
 
 // The form's hit by an opponent beam; it ends the form's beam that flies toward it.
@@ -58,7 +62,8 @@ HitRow formBeamHit(const PlayerHitsDef& d, ObjectId beam, bool beamFliesRight, b
            .destroys = endsOwn ? Destroys::Every : Destroys::Nothing,
            .destroyEvery = endsOwn ? existing({ownSpecial, specialTrail, ownBeam, ownTrail})
                                    : std::vector<ObjectId>{}};
-  if (d.beamThrow != BeamThrow::Thrown) withoutThrow(r, d.beamThrow, beamFliesRight);
+  if (d.beamThrow == BeamThrow::KnockedAside) knockAside(r, beamFliesRight);
+  if (d.beamThrow == BeamThrow::Stands) standStruck(r);
   return r;
 }
 
@@ -79,7 +84,7 @@ HitRow formBlastHit(const PlayerHitsDef& d, bool guarded) {
                 .health = guarded ? -d.guardedBlastDamage : -d.blastDamage,
                 .sprite = guarded ? nullptr : f.sprites.damage[3], .pushAway = kBlastPush,
                 .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
-                .explosion = d.blastMark ? Burst{} : Burst{kSparkSize, d.blastSpark}, .plays = kiExplosion(d),
+                .explosion = d.blastMark ? Burst{} : Burst{kSparkSize, d.blastBurst}, .plays = kiExplosion(d),
                 .destroys = Destroys::That,
                 .after = blastAfter(d)};
 }
@@ -114,12 +119,12 @@ std::vector<HitRow> formBlastRows(const PlayerHitsDef& d) {
 
 std::vector<HitRow> formBlowRows(const PlayerHitsDef& d) {
   const PlayerFormDef& f = d.cast.form;
-  const double warded = d.guardedBlowDamage.value_or(d.blowDamage);
+  const double light = d.lightBlowDamage.value_or(d.blowDamage);
   return {formBlowHit(d, fourthBlowUnguarded, f.states[PlayerState::Damage1]),
           formBlowHit(d, otherBlowUnguarded, f.states[PlayerState::Damage]),
-          HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -warded, .energy = 0.1,
+          HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -light, .energy = 0.1,
                  .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
-          HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -warded,
+          HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -light,
                  .energy = 0.1, .lethal = Lethal::Dead, .frameSpeed = kStunFrameSpeed,
                  .destroys = Destroys::Every}};
 }

@@ -30,8 +30,7 @@ enum class BeamThrow {
   Thrown,        // `thrown` for 10 steps, Normal again 20 steps after the hit
   KnockedAside,  // 90 px the way the beam flies, at once and after its burst, without
                  // `thrown`; Normal again 8 steps after the beam flying left, 20 after the other
-  StaysInPlace,  // not moved and without `thrown`: its hold, flight and clash end;
-                 // Normal again 20 steps after the hit
+  Stands,        // where it stands, without `thrown`; Normal again 20 steps after the hit
 };
 
 // The player form's rows, from its cast: the opponent's beams, its blast and
@@ -48,8 +47,8 @@ struct PlayerHitsDef {
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
   BeamThrow beamThrow = BeamThrow::Thrown;
   double rightBeamBurst = 15;   // explosion of a hit by the beam flying right (the other's: 10)
-  Color blastSpark = kYellow;   // the spark of an opponent blast
-  std::optional<double> guardedBlowDamage;  // a guarded blow, or one of a reeling opponent, when it takes another amount
+  Color blastBurst = kYellow;   // the colour of the spark an opponent blast makes on it
+  std::optional<double> lightBlowDamage;  // a guarded blow, or one from a stunned opponent, when it takes another amount
   HitHook blastMark = nullptr;  // shown where an opponent blast strikes, first, in place of the spark
 };
 

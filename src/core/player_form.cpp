@@ -59,19 +59,19 @@ void PlayerForm::onLethalHit(bool enterDead) {
 
 void PlayerForm::thrownBack() {
   thrown = 1;
-  endHold();
+  struckByBeam();
+}
+
+void PlayerForm::struckByBeam() {
+  special = 0;
+  clash = 0;
 }
 
 // No wall test: the step's clamp keeps it in the arena, and the arena's walls
 // stand where a clamped form never reaches (arena_room.h).
 void PlayerForm::knockedAside(double dx) {
-  endHold();
+  struckByBeam();
   x += dx;
-}
-
-void PlayerForm::endHold() {
-  special = 0;
-  clash = 0;
 }
 
 void PlayerForm::armDefeatAdvert() {

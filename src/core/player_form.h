@@ -50,6 +50,7 @@ class PlayerForm : public Fighter {
   bool charging() const override { return charge != 0; }
   void onLethalHit(bool enterDead) override;
   void thrownBack() override;
+  void struckByBeam() override;
   void knockedAside(double dx) override;
   void fallDefeated() override { enter(PlayerState::Dead); }
   void armDefeatAdvert() override;
@@ -84,8 +85,6 @@ class PlayerForm : public Fighter {
   virtual bool exitsOnHold() const { return def_.exitKey == ExitKey::Held; }
 
  private:
-  // An opponent beam's hit ends its hold, its flight and its clash.
-  void endHold();
   // The special (C) and the beam (V): one routine over what sets them apart.
   struct ChargedAttack {
     const ObjectPair& own;

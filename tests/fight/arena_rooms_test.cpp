@@ -13,15 +13,16 @@ struct Row {
   int card;
   const char* room;
   const char* music;  // "" for none
+  bool stopsFirst = false;  // its creation code stops every sound before the music
 };
 
 const Row kRows[] = {
     {1, "StageMordu3", "MusicaMordu"}, {2, "StageCalvex", "MusicaCalvex"},
     {3, "StageSivo", "MusicaVesk"},    {4, "StageVesk1", ""},
     {5, "StageVesk2", "Musica1"},      {6, "StageQuellar", ""},
-    {7, "StageQuellar2", "MusicaQuellar"}, {8, "StageOrvi", ""},
+    {7, "StageQuellar2", "MusicaQuellar", true}, {8, "StageOrvi", ""},
     {9, "StageBrakka", "MusicaBrakka"}, {10, "StageYaska", ""},
-    {11, "StageTyrra", "MusicaTyrra"}, {13, "StageObrax", "MusicaObrax"},
+    {11, "StageTyrra", "MusicaTyrra", true}, {13, "StageObrax", "MusicaObrax"},
     {15, "StageHugrak", "MusicaQuellar"}, {16, "StageZorvan", ""},
     {17, "StagePellan", ""},           {18, "StageVaun", ""},
     {19, "StageObrax2", ""},
@@ -64,6 +65,12 @@ TEST(FightArenaRooms, CreationCodeSizesTheHudToTheCameraAndLoopsTheMusic) {
     EXPECT_EQ(h.world().hudHeight(), 620) << r.room;
     EXPECT_EQ(loops(h.world()), std::vector<std::string>{std::string("loop ") + r.music}) << r.room;
     EXPECT_TRUE(h.world().audio().isPlaying(h.assets().sound(r.music)));
+    const std::vector<std::string>& e = h.world().events();
+    auto stop = std::find(e.begin(), e.end(), "stop_all");
+    EXPECT_EQ(stop != e.end(), r.stopsFirst) << r.room;
+    if (r.stopsFirst) {
+      EXPECT_LT(stop - e.begin(), std::find(e.begin(), e.end(), std::string("loop ") + r.music) - e.begin());
+    }
   }
 }
 

@@ -77,13 +77,9 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   EXPECT_EQ(f.clash, 0);
   EXPECT_EQ(f.death, 0);
   EXPECT_EQ(f.timer(2), thrown ? 10 : -1);
-  EXPECT_EQ(f.timer(6), aside && !flyingRight() ? 8 : 20);
+  EXPECT_EQ(f.timer(6), !aside || flyingRight() ? 20 : 8);
   EXPECT_EQ(f.timer(0), -1);
-  if (aside) {
-    EXPECT_DOUBLE_EQ(f.x, x + (flyingRight() ? 90 : -90));  // knocked aside the way the beam flies
-  } else if (!thrown) {
-    EXPECT_DOUBLE_EQ(f.x, x);  // it stays where it was struck
-  }
+  EXPECT_DOUBLE_EQ(f.x, x + (aside ? (flyingRight() ? 90 : -90) : 0));  // knocked aside the way the beam flies
   for (const char* o : lost()) EXPECT_EQ(count(o), 0) << o;
   for (const char* o : kept()) EXPECT_GE(count(o), 1) << o;
   EXPECT_EQ(count(beam()), 0);  // the beam's own handler ends it ...
@@ -237,7 +233,7 @@ TEST_P(StageFormHits, AnOpponentBlastCosts1Or03WhenGuardedAndPushesTheForm15PxAw
       EXPECT_DOUBLE_EQ(mark->xscale, c.opponentRight ? -1 : 1);
     } else {
       ASSERT_FALSE(bursts.empty());
-      EXPECT_EQ(bursts.back().color, r.blastSpark);
+      EXPECT_EQ(bursts.back().color, r.blastBurst);
       EXPECT_DOUBLE_EQ(bursts.back().radius, burstRadius(0.6));
     }
   }
@@ -318,7 +314,7 @@ TEST_P(StageFormGuard, AnOpponentBlowActsByItsSpriteItsStunAndTheGuard) {
     g.world().create(g.objectIndex("objHitbox2"), f.x, f.y);
     g.step();
     bool hurt = c.state != Normal;
-    EXPECT_NEAR(f.vida, 100 - (hurt ? 0.5 : formRow().wardedBlowDamage), 1e-9);
+    EXPECT_NEAR(f.vida, 100 - (hurt ? 0.5 : formRow().lightBlowDamage), 1e-9);
     EXPECT_NEAR(f.maxPower, hurt ? 100 : 100.1, 1e-9);
     EXPECT_EQ(f.state, index(c.state));
     EXPECT_EQ(f.timer(6), hurt ? 8 : -1);

@@ -36,7 +36,7 @@ TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
   for (int i = 0; i < kBannerSteps - 1; ++i) {
     double before = f.frame;
     h.step();
-    if (before >= last) reachedEnd = true;
+    if (before >= last - 1e-9) reachedEnd = true;  // a pace like 1/6 reaches it within rounding
     if (loop < 0) continue;
     if (reachedEnd && f.frame < before) {
       jumpedBack = true;
@@ -252,6 +252,30 @@ TEST_P(StageForm, EachStateShowsItsOwnSprite) {
     h.up(key::X);
     form().vida = 100;
     h.step();
+  }
+}
+
+struct FacingCase {
+  double gap;     // the opponent's x minus the form's
+  double xscale;  // the form's facing after the step, where it turns every step
+};
+
+// A state that turns nothing by itself (Charge): only a form that faces its
+// opponent every step turns, to the left when both stand at one x.
+TEST_P(StageForm, ItTurnsTowardTheOpponentEachStepOnlyWhereItsStageSaysSo) {
+  const FacingCase cases[] = {{-600, -1}, {600, 1}, {0, -1}, {-1, -1}, {1, 1}};
+  quietFight();
+  h.down(key::H);
+  h.step();
+  ASSERT_EQ(form().state, index(Charge));
+  for (const FacingCase& c : cases) {
+    SCOPED_TRACE(c.gap);
+    double before = -c.xscale;
+    form().xscale = before;
+    opponent().x = form().x + c.gap;
+    h.step();
+    ASSERT_EQ(form().state, index(Charge));
+    EXPECT_DOUBLE_EQ(form().xscale, formRow().facesEveryStep ? c.xscale : before);
   }
 }
 
@@ -635,6 +659,25 @@ TEST_P(StageForm, TheExitKeyShowsTheAdvertOnceAndLeavesForMenu) {
   h.step();
   EXPECT_EQ(h.countEvents("ads_show_interstitial"), 1);
   EXPECT_EQ(h.world().roomName(), "Menu");
+}
+
+// A key pressed while the pause overlay is up and still held as the overlay
+// closes is found held without a press: only the key-held handler leaves then.
+TEST_P(StageForm, AnExitKeyHeldAcrossThePausesClosingTapLeavesOnlyWhereTheHoldLeaves) {
+  constexpr double kOpenSpotX = 640, kOpenSpotY = 250;  // on no touch key
+  startFight();
+  h.tap(key::Pause);
+  h.down(key::Escape);
+  h.step(3);
+  h.touchDown(3, kOpenSpotX, kOpenSpotY);
+  h.step();
+  ASSERT_EQ(count("objControl"), 0);
+  ASSERT_EQ(h.world().roomName(), stage().room);
+  h.clearEvents();
+  h.step();
+  const bool leaves = !formRow().exitsOnPress;
+  EXPECT_EQ(h.world().roomName(), leaves ? "Menu" : stage().room);
+  EXPECT_EQ(h.countEvents("ads_show_interstitial"), leaves ? 1 : 0);
 }
 
 int barRects(const skyfight::DrawLog& log, double left) {

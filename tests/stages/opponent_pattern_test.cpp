@@ -198,7 +198,8 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltStages, StageOpponentProbe,
                          ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
-                           return !p.opponent.probesFromForm;  // stage 2 measures from the form
+                           // Stage 2 measures from the form; stage 10 probes nearer when thrown right.
+                           return !p.opponent.probesFromForm && std::string(p.name) != "Stage10";
                          })),
                          StageName());
 
@@ -373,8 +374,9 @@ TEST_P(StageOpponent, PlayerBeamsAndSpecialsThrowItBackAndEndItsOncomingBeamWith
     EXPECT_DOUBLE_EQ(o.vida, 100 - damage);
     EXPECT_EQ(o.state, op::kDamage);
     EXPECT_EQ(o.timer(2), 30);
-    EXPECT_EQ(alive(lostId), r.keepsItsBeamWhenHit);
-    if (lostTrail && !r.keepsItsBeamWhenHit) {
+    const bool lostLivesOn = r.keepsItsBeamWhenHit || (c.beam && r.keepsItsBeamWhenBeamHit);
+    EXPECT_EQ(alive(lostId), lostLivesOn);
+    if (lostTrail && !lostLivesOn) {
       EXPECT_EQ(count(lostTrail), 0);
     }
     EXPECT_TRUE(alive(keptId));
@@ -542,7 +544,8 @@ TEST_P(StageOpponent, WithoutTheFormOnlyAStunThatFallsEntersWeek) {
   EXPECT_EQ(o.state, opponentRow().lethalStun == LethalStun::Waits ? op::kDamage1 : op::kWeek);
 }
 
-TEST_P(StageOpponent, AThrowBackThatEndsItsHealthEntersWeekAndArmsNoAdvert) {
+TEST_P(StageOpponent, AThrowBackThatEndsItsHealthFollowsItsStagesRule) {
+  const LethalStun rule = opponentRow().lethalThrow;
   {
     GameHarness alone(stage().room);
     alone.first(formRow().object)->destroy();  // its own test alone
@@ -550,14 +553,15 @@ TEST_P(StageOpponent, AThrowBackThatEndsItsHealthEntersWeekAndArmsNoAdvert) {
     auto& o = *alone.first<sky::core::Opponent>(opponentRow().object);
     o.state = op::kDamage;
     o.vida = 0;
-    alone.step();
-    EXPECT_EQ(o.state, op::kWeek);
+    alone.step(3);
+    EXPECT_EQ(o.state, rule == LethalStun::Waits ? op::kDamage : op::kWeek);
   }
   opponent().state = op::kDamage;
   opponent().vida = 0;
   h.step();
-  EXPECT_EQ(opponent().state, op::kWeek);
-  EXPECT_EQ(form().timer(0), -1);
+  EXPECT_EQ(opponent().state, op::kWeek);  // itself, or through the form's health test
+  EXPECT_EQ(form().timer(0), rule == LethalStun::FallsArmingAdvert ? 5 * kRoomSpeed : -1);
+  EXPECT_EQ(form().death, 0);
 }
 
 TEST_P(StageOpponent, WeekShowsItsLastDamageSpriteAndTheWinBannerAt320) {

@@ -7,14 +7,12 @@
 // To add a stage: add its row to kStageProfiles (stage_profiles.cpp), with
 // the values its Part gives; a stage with an ally fills in `ally`. A field a
 // row leaves out keeps its default: no object (nullptr), 0, false, or the
-// number its field gives, which is what the first stage does; a row names
+// value written beside it, which is what the first stage does; a row names
 // only what its stage has.
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "engine/color.h"
 
 namespace skystages {
 
@@ -40,10 +38,10 @@ enum class LethalBlast {
 
 // How an opponent beam hit throws the form back.
 enum class BeamThrow {
-  Thrown,        // `thrown` for 10 steps, Normal again 20 steps after the hit
+  Thrown,       // `thrown` for 10 steps, Normal again 20 steps after the hit
   KnockedAside,  // 90 px the way the beam flies, no `thrown`; Normal again after 8 steps
                  // (the beam flying left) or 20 (flying right)
-  StaysInPlace   // not moved, no `thrown`: only its hold ends; Normal again after 20 steps
+  Stands         // where it stands, no `thrown`; Normal again 20 steps after the hit
 };
 
 // What the opponent's entrance animation does.
@@ -87,9 +85,6 @@ struct FormProfile {
   bool leftBeamArmsAdvert;       // a lethal beam flying left arms the advert timer instead
   double rightBeamBurst = 15;    // the explosion of a hit by the beam flying right
   double knockbackPush = 10;     // Damage1's push, px per step
-  sky::Color blastSpark = sky::kYellow;  // the spark of an opponent blast
-  double wardedBlowDamage = 0.5;  // a blow on its guard, or one of a reeling opponent
-  bool facesEveryStep;            // it turns toward the opponent after every state script
   LethalBlast lethalBlast;
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
@@ -104,6 +99,10 @@ struct FormProfile {
   bool guardedBlastHurts;  // a blast on its guard shows the heavy-hit sprite too
   bool dodges;             // a blow on its guard is dodged: its stage's own tests
   double beamTrailY;       // where its beams lay their trail, from their own y
+  double lightBlowDamage = 0.5;      // a guarded blow, or one from a stunned opponent
+  std::uint32_t blastBurst = 65535;  // the colour of the burst an opponent blast makes on it
+  bool facesEveryStep;               // its step turns it toward the opponent, whatever its state
+  bool exitsOnPress;                 // the exit key leaves on its press alone, not while held
 };
 
 // The opponent. Its state numbers are the first stage's (2 Move, 3-6 its
@@ -147,6 +146,8 @@ struct OpponentProfile {
   double knockback = 20;     // px a step of its thrown-back state
   double blowDamage = 0.2;   // what a blow of the form takes
   bool keepsItsBeamWhenHit;  // a special or beam that hits it leaves its own beam flying
+  bool keepsItsBeamWhenBeamHit;                // only a beam that hits it does
+  LethalStun lethalThrow = LethalStun::Falls;  // what its thrown-back state does once its health has run out
 };
 
 // How the stage's projectiles meet: a form projectile locks with either

@@ -9,6 +9,7 @@
 #include "core/hit_rules.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
+#include "dakro_lyr_look.h"
 #include "stage04_cast.h"
 #include "stages/stage09/stage09_objects.h"
 
@@ -20,7 +21,6 @@ namespace a = sky::asset;
 constexpr int kEntranceState = 105;
 constexpr int kChargeSystem = 7;
 constexpr double kBeamPush = 12;
-constexpr int kHeavyHitSprite = 3;  // sDakroLyrDamage4
 
 constexpr PlayerFormDef kDakroLyr = {
     .self = kObjDakroLyr,
@@ -31,25 +31,7 @@ constexpr PlayerFormDef kDakroLyr = {
     .beams = {kObjDakroLyrQoru1, kObjDakroLyrQoru2},
     .chargeParticles = kObjParticulasDakroLyrCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = {.idle = a::sDakroLyrIDLE,
-                .left = a::sDakroLyrLeft,
-                .right = a::sDakroLyrRight,
-                .up = a::sDakroLyrUp,
-                .down = a::sDakroLyrDown,
-                .guard = a::sDakroLyrDefend,
-                .charge = a::sDakroLyrCharge,
-                .ki = a::sDakroLyrKi1,
-                .attack = {a::sDakroLyrCombo1Attack1, a::sDakroLyrCombo1Attack2, a::sDakroLyrCombo1Attack3,
-                           a::sDakroLyrCombo1Attack4},
-                .kick = {a::sDakroLyrCombo2Attack1, a::sDakroLyrCombo2Attack2, a::sDakroLyrCombo2Attack3},
-                .damage = {a::sDakroLyrDamage1, a::sDakroLyrDamage2, a::sDakroLyrDamage3, a::sDakroLyrDamage4,
-                           a::sDakroLyrDamage5},
-                .specialHold1 = a::sDakroLyrSpecial1,
-                .specialHold2 = a::sDakroLyrSpecial2,
-                .specialFire = a::sDakroLyrSpecial3,
-                .beamHold1 = a::sDakroLyrSpecial7,
-                .beamHold2 = a::sDakroLyrSpecial8,
-                .beamFire = a::sDakroLyrSpecial9},
+    .sprites = kDakroLyrSprites,
     .beamPush = kBeamPush,
 };
 
@@ -61,7 +43,7 @@ DamageTable dakroLyrHits() {
       playerFormRows({.cast = kCast,
                       .beamTrails = {kObjDakroLyrQoruAura1, kObjDakroLyrQoruAura2},
                       .specialTrails = {kObjDakroLyrSpecialAura1, kObjDakroLyrSpecialAura2},
-                      .beamHitSprite = kHeavyHitSprite,
+                      .beamHitSprite = kDakroLyrBeamHitSprite,
                       .beamHitEnds = BeamHitEnds::SpecialAndBeam});
   changeRows(rows, kBrakka.blast, [](HitRow& r) { r.after = armAdvertIfLethal; });
   return DamageTable(std::move(rows));

@@ -10,6 +10,7 @@
 #include "core/hit_rules.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
+#include "dakro_lyrn_look.h"
 #include "stage05_cast.h"
 #include "stages/stage04/stage04_objects.h"
 #include "stages/stage10/stage10_objects.h"
@@ -23,7 +24,6 @@ constexpr int kEntranceState = 135;
 constexpr int kChargeSystem = 8;
 constexpr double kClashHeight = 0;  // clash camera height: 1.5 x the gap, nothing added
 constexpr double kBeamPush = 12;
-constexpr int kBeamHitSprite = 3;  // DakroLyrnDamage4, as for a heavy hit
 
 constexpr PlayerFormDef kDakroLyrn = {
     .self = kObjDakroLyrn,
@@ -34,25 +34,7 @@ constexpr PlayerFormDef kDakroLyrn = {
     .beams = {kObjDakroLyrnSpecial3, kObjDakroLyrnSpecial4},
     .chargeParticles = kObjParticulasDakroLyrnCarga,
     .chargeSystem = kChargeSystem,
-    .sprites = {.idle = a::DakroLyrnIdle,
-                .left = a::DakroLyrnLeft,
-                .right = a::DakroLyrnRight,
-                .up = a::DakroLyrnUp,
-                .down = a::DakroLyrnDown,
-                .guard = a::DakroLyrnGuard,
-                .charge = a::DakroLyrnCharge,
-                .ki = a::DakroLyrnKi,
-                .attack = {a::DakroLyrnCombo1Attack1, a::DakroLyrnCombo1Attack2, a::DakroLyrnCombo1Attack3,
-                           a::DakroLyrnCombo1Attack4},
-                .kick = {a::DakroLyrnCombo2Attack1, a::DakroLyrnCombo2Attack2, a::DakroLyrnCombo2Attack3},
-                .damage = {a::DakroLyrnDamage1, a::DakroLyrnDamage2, a::DakroLyrnDamage3, a::DakroLyrnDamage4,
-                           a::DakroLyrnDamage5},
-                .specialHold1 = a::DakroLyrnSpecial1,
-                .specialHold2 = a::DakroLyrnSpecial2,
-                .specialFire = a::DakroLyrnSpecial3,
-                .beamHold1 = a::DakroLyrnSpecial7,
-                .beamHold2 = a::DakroLyrnSpecial8,
-                .beamFire = a::DakroLyrnSpecial9},
+    .sprites = kDakroLyrnSprites,
     .camera = {.clashHeight = kClashHeight},
     .beamPush = kBeamPush,
 };
@@ -64,7 +46,7 @@ namespace {
 const DamageTable kDakroLyrnHits =
     playerFormHits({.cast = kCast,
                     .specialTrails = {kObjDakroLyrnSpecialAura1, kObjDakroLyrnSpecialAura2},
-                    .beamHitSprite = kBeamHitSprite,
+                    .beamHitSprite = kDakroLyrnBeamHitSprite,
                     .lethalBlast = LethalBlast::FellsAtOnce,
                     .beamHitEnds = BeamHitEnds::SpecialAndBeam,
                     .blastMark = markHit<kObjSivoDamage>});

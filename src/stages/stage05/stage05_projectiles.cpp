@@ -20,12 +20,12 @@ namespace a = sky::asset;
 namespace {
 
 // The player form's specials and beams act for objDakroLyrn, or for
-// objDakroLyrn2 in stage 10, and lock with the opponent beam of either stage
-// that flies toward them.
+// objDakroLyrn2 in stage 10, lock with the opponent beam of either stage
+// that flies toward them and end on the opponent of either stage.
 const std::vector<ObjectId> kOwners{kObjDakroLyrn, stage10::kObjDakroLyrn2};
 const std::vector<ObjectId> kFromTheRight{kObjSivoSpecial2, stage06::kObjQuellarSpecial2};
 const std::vector<ObjectId> kFromTheLeft{kObjSivoSpecial1, stage06::kObjQuellarSpecial1};
-const std::vector<ObjectId> kEnds{kObjSivo, kObjPared};
+const std::vector<ObjectId> kEnds{kObjSivo, kObjPared, stage10::kObjQuellar2};
 
 // The opponent's beams. The one flying left lays its trail 10 px behind its
 // own x; a beam that ends because objSivo shows another sprite sends it to Move.

@@ -10,7 +10,7 @@
 #include "stage06_cast.h"
 #include "stages/stage04/stage04_objects.h"
 #include "stages/stage05/stage05_objects.h"
-#include "stages/stage10/stage10_objects.h"
+#include "stages/stage10/stage10_cast.h"
 #include "stages/stage13/stage13_objects.h"
 
 namespace sky::stage06 {
@@ -51,11 +51,11 @@ const ProjectileTable kProjectiles = {
                      .rightLocks = kFromTheRight,
                      .leftLocks = kFromTheLeft,
                      .endsOn = kEnds}},
-    // The opponent's beams; they meet stage 5's specials and beams and end on
-    // its stage-10 form as well.
+    // The opponent's beams, for objQuellar or else stage 10's objQuellar2;
+    // they meet stage 5's specials and beams and end on its stage-10 form as well.
     .opponentBeams = {{.right = {"objQuellarSpecial1", kObjQuellarSpecial1, a::sQuellarQoru},
                        .left = {"objQuellarSpecial2", kObjQuellarSpecial2, a::sQuellarQoru},
-                       .owners = {&kQuellar},
+                       .owners = {&kQuellar, &stage10::kQuellar2},
                        .rightLocks = {kObjZorvannSpecial2, kObjZorvannSpecial4, stage05::kObjDakroLyrnSpecial2,
                                       stage05::kObjDakroLyrnSpecial4},
                        .leftLocks = {kObjZorvannSpecial1, kObjZorvannSpecial3, stage05::kObjDakroLyrnSpecial1,

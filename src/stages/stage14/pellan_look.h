@@ -67,7 +67,7 @@ constexpr core::PlayerFormDef pellanForm(ObjectId self, int entrance, ObjectId r
 
 inline constexpr int kPellanHeavyHitSprite = 3;     // PellanDamage4 on a beam hit
 inline constexpr double kPellanBeamBurst = 10;      // either beam
-inline constexpr double kPellanWardedBlow = 0.1;    // a guarded blow, or one of a reeling opponent
+inline constexpr double kPellanLightBlow = 0.1;     // a guarded blow, or one from a stunned opponent
 
 // Its hit rows against the cast's opponent: either beam shows the result
 // banner at once and ends nothing of its own (its projectiles end at their
@@ -79,10 +79,10 @@ inline core::PlayerHitsDef pellanHits(const core::Cast& cast) {
           .bannerBeams = core::BannerBeams::Either,
           .lethalBlast = core::LethalBlast::FellsAtOnce,
           .beamHitEnds = core::BeamHitEnds::Nothing,
-          .beamThrow = core::BeamThrow::StaysInPlace,
+          .beamThrow = core::BeamThrow::Stands,
           .rightBeamBurst = kPellanBeamBurst,
-          .blastSpark = kMagenta,
-          .guardedBlowDamage = kPellanWardedBlow};
+          .blastBurst = kMagenta,
+          .lightBlowDamage = kPellanLightBlow};
 }
 
 }  // namespace sky::stage14
