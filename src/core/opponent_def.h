@@ -92,7 +92,7 @@ struct OpponentDef {
   LethalStun lethalStun = LethalStun::FallsArmingAdvert;
   LethalStun lethalThrow = LethalStun::Falls;  // the same for its Damage state
   TeleportPace teleportPace = TeleportPace::SetsFrameSpeed;
-  DeadFall weekFall = DeadFall::KeepsSideways;
+  DeadFall weekFall = DeadFall::KeepsSideways;  // its Week state's fall
 };
 
 namespace opponent_timer {

@@ -13,7 +13,8 @@ constexpr double kThrownSteps = 10, kBeamRecoverSteps = 20, kBlowRecoverSteps = 
 constexpr double kAsideFromTheRightSteps = 8;  // knocked aside by the beam flying left
 constexpr double kBlastPush = 1.5;
 constexpr double kStunFrameSpeed = 1.0 / 3;
-constexpr Burst kSpark{0.6, kYellow};
+constexpr double kSparkSize = 0.6;
+constexpr Burst kSpark{kSparkSize, kYellow};
 constexpr double kSmallBeamBurst = 10, kBeamBurst = 15;
 constexpr double kBeamStun = 30, kBlastStun = 5.3, kBlowStun = 32, kThrowStun = 15;
 
@@ -83,7 +84,7 @@ HitRow formBlastHit(const PlayerHitsDef& d, bool guarded) {
                 .health = guarded ? -d.guardedBlastDamage : -d.blastDamage,
                 .sprite = guarded ? nullptr : f.sprites.damage[d.blastHitSprite], .pushAway = kBlastPush,
                 .stops = {f.sounds.aura, f.sounds.beam, f.sounds.beamCharge},
-                .explosion = d.blastMark ? Burst{} : kSpark, .plays = kiExplosion(d),
+                .explosion = d.blastMark ? Burst{} : Burst{kSparkSize, d.blastBurst}, .plays = kiExplosion(d),
                 .destroys = Destroys::That,
                 .after = blastAfter(d)};
 }
@@ -118,11 +119,12 @@ std::vector<HitRow> formBlastRows(const PlayerHitsDef& d) {
 
 std::vector<HitRow> formBlowRows(const PlayerHitsDef& d) {
   const PlayerFormDef& f = d.cast.form;
+  const double light = d.lightBlowDamage.value_or(d.blowDamage);
   return {formBlowHit(d, fourthBlowUnguarded, f.states[PlayerState::Damage1]),
           formBlowHit(d, otherBlowUnguarded, f.states[PlayerState::Damage]),
-          HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -d.blowDamage, .energy = 0.1,
+          HitRow{.touched = kObjHitbox2, .when = blowGuarded, .health = -light, .energy = 0.1,
                  .lethal = Lethal::Dead, .plays = {a::sPunch}, .destroys = Destroys::Every},
-          HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -d.blowDamage,
+          HitRow{.touched = kObjHitbox2, .when = attackerStunned, .health = -light,
                  .energy = 0.1, .lethal = Lethal::Dead, .frameSpeed = kStunFrameSpeed,
                  .destroys = Destroys::Every}};
 }
@@ -134,7 +136,7 @@ std::vector<HitRow> playerFormRows(const PlayerHitsDef& d) {
   std::vector<HitRow> rows{
       formBeamHit(d, theirs.left, false, d.bannerBeams == BannerBeams::Either, kSmallBeamBurst, f.specials.right,
                   f.beams.right, d.beamTrails.right),
-      formBeamHit(d, theirs.right, true, true, kBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
+      formBeamHit(d, theirs.right, true, true, d.rightBeamBurst, f.specials.left, f.beams.left, d.beamTrails.left)};
   for (auto part : {formBlastRows(d), formBlowRows(d)}) rows.insert(rows.end(), part.begin(), part.end());
   return rows;
 }

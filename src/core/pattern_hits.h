@@ -47,6 +47,9 @@ struct PlayerHitsDef {
   LethalBlast lethalBlast = LethalBlast::Explodes;
   BeamHitEnds beamHitEnds = BeamHitEnds::Beam;
   BeamThrow beamThrow = BeamThrow::Thrown;
+  double rightBeamBurst = 15;   // explosion of a hit by the beam flying right (the other's: 10)
+  Color blastBurst = kYellow;   // the colour of the spark an opponent blast makes on it
+  std::optional<double> lightBlowDamage;  // a guarded blow, or one from a stunned opponent, when it takes another amount
   HitHook blastMark = nullptr;  // shown where an opponent blast strikes, first, in place of the spark
 };
 

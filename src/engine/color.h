@@ -14,6 +14,7 @@ constexpr Color kGreen = 65280;
 constexpr Color kYellow = 65535;
 constexpr Color kCyan = 16776960;
 constexpr Color kPurple = 8388736;
+constexpr Color kMagenta = 16711935;
 constexpr Color kWhite = 16777215;
 
 constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }

@@ -11,7 +11,6 @@ namespace skystages {
 namespace {
 
 using sky::kPurple;
-using sky::kYellow;
 
 // --- beams ----------------------------------------------------------------------------------
 
@@ -90,7 +89,7 @@ TEST_P(StageFormBeamHit, ThrowsTheFormIntoDamage1AndEndsWhatFliesTowardTheBeam) 
   const sky::Explosion* e = lastExplosion();
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->color, kPurple);
-  EXPECT_DOUBLE_EQ(e->radius, burstRadius(flyingRight() ? 15 : 10));
+  EXPECT_DOUBLE_EQ(e->radius, burstRadius(flyingRight() ? formRow().rightBeamBurst : 10));
   EXPECT_DOUBLE_EQ(e->x, x);  // where it stood when struck
   // The projectiles of the other side end at their own next step: `special` is 0.
   h.step();

@@ -40,7 +40,11 @@ TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
     if (loop < 0) continue;
     if (reachedEnd && f.frame < before) {
       jumpedBack = true;
-      EXPECT_NEAR(f.frame, loop + pace, 1e-9);  // set to the loop frame, then one step of its pace
+      if (formRow().entranceRepeats) {
+        EXPECT_LT(f.frame, pace);  // run on past its last frame round to its first
+      } else {
+        EXPECT_NEAR(f.frame, loop + pace, 1e-9);  // set to the loop frame, then one step of its pace
+      }
     }
     if (reachedEnd) {
       EXPECT_GE(f.frame, loop) << "step " << i + 1;
@@ -365,7 +369,10 @@ TEST_P(StageForm, TheHoldPosesChangeAfterTimers8And5) {
   EXPECT_EQ(form().special, 1);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));
   EXPECT_EQ(form().timer(8), specialPose);
+  show(form(), formRow().idle);  // only the timer shows the second pose, which may be the first
   h.step(specialPose - 1);
+  EXPECT_TRUE(shows(form(), formRow().idle));
+  show(form(), formRow().specialHold[0]);
   EXPECT_TRUE(shows(form(), formRow().specialHold[0]));
   h.step();
   EXPECT_TRUE(shows(form(), formRow().specialHold[1]));
@@ -376,7 +383,10 @@ TEST_P(StageForm, TheHoldPosesChangeAfterTimers8And5) {
   h.step();
   EXPECT_TRUE(shows(form(), formRow().beamHold[0]));
   EXPECT_EQ(form().timer(5), 30);
+  show(form(), formRow().idle);
   h.step(29);
+  EXPECT_TRUE(shows(form(), formRow().idle));
+  show(form(), formRow().beamHold[0]);
   EXPECT_TRUE(shows(form(), formRow().beamHold[0]));
   h.step();
   EXPECT_TRUE(shows(form(), formRow().beamHold[1]));
@@ -474,7 +484,7 @@ TEST_P(StageForm, ACReleaseFiresFromLevel50AndTwentyEnergyElseEndsTheHold) {
     EXPECT_EQ(p.special, c.fires ? 1 : 0);
     EXPECT_DOUBLE_EQ(p.specialPower, 0);
     EXPECT_DOUBLE_EQ(p.maxPower, c.fires ? c.energy - 20 : c.energy);
-    if (c.steps >= 20) {
+    if (c.steps >= formRow().specialPoseSteps) {
       EXPECT_EQ(g.spriteName(p), c.fires ? formRow().specialFire : formRow().specialHold[1]);
     }
   }
@@ -690,7 +700,53 @@ TEST_P(StageForm, TheHudShowsBothFightersBarsOnceDrawnByTheFormOrEachFighter) {
   h.world().setCanvas(h.canvas);
 }
 
+TEST_P(StageForm, Damage1PushesTheFormAwayFromTheOpponentEachStep) {
+  quietFight();
+  for (double gap : {600.0, -600.0}) {
+    SCOPED_TRACE(gap);
+    standApart(gap);
+    form().state = index(Damage1);
+    double x = form().x;
+    h.step(2);
+    EXPECT_DOUBLE_EQ(form().x, x - (gap > 0 ? 2 : -2) * formRow().knockbackPush);
+    EXPECT_EQ(form().state, index(Damage1));
+  }
+}
+
 SKY_BUILT_STAGES(StageForm);
+
+// Forms that turn toward the opponent after every state script, whatever the
+// script did to their facing: rooted in a special, hurt, defeated, even in
+// the entrance.
+using StageFormFacing = StageFight;
+
+TEST_P(StageFormFacing, TheStepTurnsTheFormTowardTheOpponentAfterEveryScript) {
+  const Script states[] = {Entrance, Normal, Charge, Ki, Attack1, Kick3, Damage, Damage1, Dead};
+  for (Script s : states)
+    for (double gap : {600.0, -600.0}) {
+      SCOPED_TRACE(std::to_string(s) + (gap > 0 ? " opponent right" : " opponent left"));
+      QuietFight q(stage(), gap);
+      auto& p = q.form();
+      p.state = index(s);
+      p.special = s == Normal ? 1 : 0;  // rooted in a held special
+      p.xscale = gap > 0 ? -1 : 1;  // turned away
+      q.g.step();
+      EXPECT_DOUBLE_EQ(p.xscale, gap > 0 ? 1 : -1);
+    }
+}
+
+TEST_P(StageFormFacing, WithTheOpponentAtItsOwnXItFacesLeft) {
+  quietFight(0);
+  form().xscale = 1;
+  h.step();
+  EXPECT_DOUBLE_EQ(form().xscale, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltStages, StageFormFacing,
+                         ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
+                           return p.form.facesEveryStep;
+                         })),
+                         StageName());
 
 }  // namespace
 }  // namespace skystages

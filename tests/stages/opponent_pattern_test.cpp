@@ -66,7 +66,7 @@ TEST_P(StageOpponent, TheEntranceAnimatesByItsOwnChoiceUntilTheStartBanner) {
       h.step(kBannerSteps - 2);  // the whole banner: far longer than the animation
       EXPECT_EQ(o.state, opponentRow().entranceState);
       EXPECT_DOUBLE_EQ(o.frameSpeed, 0);
-      EXPECT_GE(o.frame, last - 1e-9);  // steps of 0.2 reach it a few ulps short
+      EXPECT_GE(o.frame, last - 1e-9);  // a pace of a sixth reaches it within rounding
       EXPECT_LT(o.frame, last + 1);
       break;
     case OpponentEntrance::Repeats: {
@@ -571,6 +571,12 @@ TEST_P(StageOpponent, WeekShowsItsLastDamageSpriteAndTheWinBannerAt320) {
   h.step(2);
   EXPECT_EQ(opponent().state, ops().week);
   EXPECT_TRUE(shows(opponent(), opponentRow().damage[4]));
+  opponent().hspeed = 15;  // the chase it fell from
+  double x = opponent().x;
+  h.step();
+  EXPECT_DOUBLE_EQ(opponent().hspeed, opponentRow().weekStopsSideways ? 0 : 15);
+  EXPECT_DOUBLE_EQ(opponent().x, opponentRow().weekStopsSideways ? x : x + 15);
+  EXPECT_DOUBLE_EQ(opponent().vspeed, 50);  // set to 0, then the step's gravity
   ASSERT_EQ(count(stage().end), 1);
   EXPECT_TRUE(shows(*banner(), "sWin"));
   EXPECT_DOUBLE_EQ(banner()->x, 640);

@@ -58,6 +58,7 @@ struct FormProfile {
   int entrance;
   const char* entranceSprite;
   int entranceLoopFrame;  // -1: it holds its last frame
+  bool entranceRepeats;   // it starts over at its first frame (loop frame 0)
   const char* idle;
   const char* left;  // moving sideways with the opponent to its left
   const char* guard;
@@ -82,6 +83,8 @@ struct FormProfile {
   bool beamHitEndsSpecial;       // a beam hit ends its special flying toward it too
   bool eitherBeamShowsBanner;    // a lethal beam flying left shows the banner at once too
   bool leftBeamArmsAdvert;       // a lethal beam flying left arms the advert timer instead
+  double rightBeamBurst = 15;    // the explosion of a hit by the beam flying right
+  double knockbackPush = 10;     // Damage1's push, px per step
   LethalBlast lethalBlast;
   const char* blastMark;  // what an opponent blast leaves where it strikes; nullptr: a spark
   bool deadKeepsSideways;
@@ -89,7 +92,7 @@ struct FormProfile {
   bool punchByCycle;            // F starts Attack1, 2 or 3 by the attack cycle the kicks advance too
   bool beamHitEndsNothing;      // a beam hit ends none of its own projectiles: they end at their next step
   bool guardSlot;               // an index after Normal that no state enters
-  double entranceFrameSpeed = 0.4;
+  double entranceFrameSpeed = 0.4;  // its entrance's frames per step
   int specialPoseSteps = 20;  // countdown timer 8 of a C hold
   BeamThrow beamThrow;
   double guardedBlastDamage = 0.3;
@@ -141,13 +144,14 @@ struct OpponentProfile {
   double specialDamage[2];  // by the form's special flying right, left
   const char* leftBlastHurt;  // the sprite a blast flying left shows
   LethalStun lethalStun;
+  bool weekStopsSideways;  // its defeated fall stops its horizontal speed
   bool teleportKeepsFrameSpeed;
   bool volleyGlides;  // the volley keeps its horizontal speed
   bool beamFadeToMove;  // a beam ending as it leaves its fire pose puts it in Move
   double leftTrailX;    // where its left beam lays its trail
   bool drawsOwnBars;    // its HUD bars come from its own HUD handler, not the form's
   bool oneBeamChargePose;  // the beam charge shows its first pose at every level below 100
-  double entranceFrameSpeed = 0.4;
+  double entranceFrameSpeed = 0.4;  // its entrance's frames per step
   double knockback = 20;     // px a step of its thrown-back state
   double blowDamage = 0.2;   // what a blow of the form takes
   bool keepsItsBeamWhenHit;  // a special or beam that hits it leaves its own beam flying

@@ -8,7 +8,6 @@
 // opponent's blast bursts magenta on it, and a lethal one fells it at once.
 #include "asset_names.h"
 #include "core/defined.h"
-#include "core/hit_rules.h"
 #include "core/pattern_hits.h"
 #include "core/player_form.h"
 #include "engine/color.h"
@@ -32,7 +31,6 @@ constexpr FirePoint kSpecialPoint{.rightX = -10, .leftX = 10, .y = -2};
 constexpr int kSpecialPoseSteps = 15;
 constexpr double kBeamPush = 12;
 constexpr double kLightBlowDamage = 0.1;  // guarded, or from a stunned opponent
-constexpr Color kMagenta = 16711935;
 
 constexpr PlayerFormDef kDakroLyrn2 = {
     .self = kObjDakroLyrn2,
@@ -59,23 +57,16 @@ namespace {
 
 // Either opponent beam shows the result banner at once when it is lethal and
 // ends the form's special (with its trail) and beam flying toward it.
-DamageTable dakroLyrn2Hits() {
-  std::vector<HitRow> rows =
-      playerFormRows({.cast = kCast,
-                      .specialTrails = {kObjDakroLyrnSpecialAura1, kObjDakroLyrnSpecialAura2},
-                      .beamHitSprite = kDakroLyrnBeamHitSprite,
-                      .bannerBeams = BannerBeams::Either,
-                      .lethalBlast = LethalBlast::FellsAtOnce,
-                      .beamHitEnds = BeamHitEnds::SpecialAndBeam,
-                      .beamThrow = BeamThrow::Stands});
-  changeRows(rows, kQuellar2.blast, [](HitRow& r) { r.explosion.color = kMagenta; });
-  changeRows(rows, kObjHitbox2, [](HitRow& r) {
-    if (r.when == blowGuarded || r.when == attackerStunned) r.health = -kLightBlowDamage;
-  });
-  return DamageTable(std::move(rows));
-}
-
-const DamageTable kDakroLyrn2Hits = dakroLyrn2Hits();
+const DamageTable kDakroLyrn2Hits =
+    playerFormHits({.cast = kCast,
+                    .specialTrails = {kObjDakroLyrnSpecialAura1, kObjDakroLyrnSpecialAura2},
+                    .beamHitSprite = kDakroLyrnBeamHitSprite,
+                    .bannerBeams = BannerBeams::Either,
+                    .lethalBlast = LethalBlast::FellsAtOnce,
+                    .beamHitEnds = BeamHitEnds::SpecialAndBeam,
+                    .beamThrow = BeamThrow::Stands,
+                    .blastBurst = kMagenta,
+                    .lightBlowDamage = kLightBlowDamage});
 
 using DakroLyrn2 = Defined<PlayerForm, kCast, kDakroLyrn2Hits>;
 
