@@ -72,18 +72,6 @@ TEST_P(Stage16Form, IdleItKeepsTheFrameSpeedItsLastStateSet) {
   EXPECT_DOUBLE_EQ(form().frameSpeed, 11.0 / 30);  // the charge's
 }
 
-// The steps, counted from the X press, in which the form paid for a shot.
-std::vector<int> shotsWhileXIsHeld(QuietFight& q, int steps) {
-  std::vector<int> shots;
-  q.g.down(key::X);
-  for (int s = 0; s < steps; ++s) {
-    const double energy = q.form().maxPower;
-    q.g.step();
-    if (q.form().maxPower < energy) shots.push_back(s);
-  }
-  return shots;
-}
-
 struct CooldownCase {
   double opponentAt;  // px from the form
   const char* blast;

@@ -16,15 +16,6 @@ using Stage16 = StageFight;
 constexpr int kAttack = 3, kThrown = 7, kStunned = 8, kCharge = 10, kSpecial = 12;
 constexpr int kRecoverTimer = 2, kMoveAgainTimer = 8;
 
-// Puts the opponent on the form's row, the gap between their boxes `gap` px, to its right.
-void placeAt(sky::core::PlayerForm& f, sky::core::Opponent& o, double gap) {
-  f.x = 1500;
-  o.y = f.y = 1000;
-  o.x = f.x + 100;
-  o.x += gap - sky::core::gapBetween(f, o);
-  o.hspeed = o.vspeed = 0;
-}
-
 struct BandCase {
   double gap;
   int state;      // after one step of Move
