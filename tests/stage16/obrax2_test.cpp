@@ -124,16 +124,22 @@ TEST_P(Stage16Blows, TheThirdKickThrowsIt40PxAStepFor30StepsAndTimer8SetsMoveAga
   EXPECT_EQ(o.state, op::kMove);  // 40 steps after the kick
 }
 
-TEST_P(Stage16Blows, TheFourthPunchAndAnyOtherSpriteStunItWithoutAHurtPose) {
+// Its flying beam lives on while it is stunned: the fire pose still shows.
+TEST_P(Stage16Blows, TheFourthPunchAndAnyOtherSpriteStunItWithoutAHurtPoseAndItsBeamFliesOn) {
   for (const char* blow : {"DakroVaunCombo1Attack4", "DakroVaunIdle"}) {
     SCOPED_TRACE(blow);
     farApart();
     sky::core::Opponent& o = opponent();
     show(o, "sprObraxSpecial2");
+    const int beam = spawn("objObrax2Special1", kSkyX, kSkyY, 35).id();
     strike(blow);
     EXPECT_EQ(o.state, kStunned);
     EXPECT_TRUE(shows(o, "sprObraxSpecial2"));
     EXPECT_EQ(o.timer(kMoveAgainTimer), 40);
+    h.step(3);
+    EXPECT_TRUE(alive(beam));
+    EXPECT_EQ(o.state, kStunned);
+    removeAll("objObrax2Special1");
   }
 }
 
