@@ -8,20 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "arena_bounds.h"
 #include "engine/room.h"
 
 namespace sky::core {
 
-constexpr double kArenaWidth = 4000;
-constexpr double kArenaHeight = 2000;
 constexpr double kWallWidth = 64;
 
 // The inner edges of the two walls: where the left one ends and where the
-// right one begins. By default they stand inside the room at its side edges;
-// a stage whose form can be moved with no wall test puts them beyond where
-// its clamped form's body reaches.
+// right one begins. They stand just beyond where a clamped player form's body
+// reaches (its clamp box less its half width), the walls themselves mostly
+// past the room's side edges, so that no move, push or knock-back leaves the
+// form's body inside a wall, where every wall probe of its moves would touch
+// and hold it for good.
 struct WallEdges {
-  double left = kWallWidth, right = kArenaWidth - kWallWidth;
+  double left = kFormMinX - kBodyHalfWidth, right = kFormMaxX + kBodyHalfWidth;
 };
 
 struct ArenaSpec {

@@ -4,6 +4,7 @@
 // one of these.
 #include <optional>
 
+#include "arena_bounds.h"
 #include "asset_names.h"
 #include "core_objects.h"
 #include "entrance.h"
@@ -126,7 +127,7 @@ struct PlayerFormDef {
   double damagePush = 0.9, knockbackPush = 10, pushProbe = 10;
   double deadGravity = 5;
   double chargeParticleY = 14;
-  double minX = 20, maxX = 3980, minY = 20, maxY = 1980;
+  double minX = kFormMinX, maxX = kFormMaxX, minY = kFormMinY, maxY = kFormMaxY;
   double bannerLoseY = 310, bannerWinY = 320, bannerX = 640;
 
   // Choices some forms make otherwise.

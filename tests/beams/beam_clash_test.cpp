@@ -202,8 +202,8 @@ using ClashEnd = BeamFight;
 TEST_F(ClashEnd, ThePlayersBeamAtAWallEndsWithoutDamageAndTheOpponentBeamCreepsOn) {
   ASSERT_TRUE(lockClash(V));
   player().y = kOutOfLineY;
-  find("objQoru")->x = 100;
-  find("objVeskQoru2")->x = 150;
+  find("objQoru")->x = 40;
+  find("objVeskQoru2")->x = 90;
   ASSERT_TRUE(stepUntil([&] { return count("objQoru") == 0; }, 30));
   EXPECT_EQ(count("objAura"), 0);
   EXPECT_EQ(player().special, 0);

@@ -143,7 +143,7 @@ TEST_P(BeamWall, AMissFliesToTheWallAndThenThePlayerFormIsFree) {
         return count(c.object) == 0;
       },
       200));
-  // It ended at the wall (the walls stand at x 0-64 and 3936-4000).
+  // It ended at the wall (the walls end at x 4 and begin at 3996).
   EXPECT_TRUE(lastX < 200 || lastX > 3800) << lastX;
   EXPECT_EQ(count(c.trail), 0);
   EXPECT_EQ(player().special, 0);

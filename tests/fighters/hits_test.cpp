@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(HitsBeams, HitsOpponentBeamEndTest,
 
 TEST_F(HitsTest, TouchingAWallSendsTheOpponentBackToMove) {
   freezePlayer(1500, 1000, kIdle);
-  freezeOpponent(70, 1000, "sEnemigoSpecial", os::kSpecial);  // overlaps the left wall
+  freezeOpponent(10, 1000, "sEnemigoSpecial", os::kSpecial);  // overlaps the left wall
   h.step();
   EXPECT_EQ(opponent().state, os::kMove);
   EXPECT_DOUBLE_EQ(opponent().vida, 100);

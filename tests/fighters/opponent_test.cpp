@@ -414,9 +414,9 @@ TEST_P(OpponentTeleportTest, LandsFiftyPixelsBesideTheForm) {
 INSTANTIATE_TEST_SUITE_P(
     OpponentWalls, OpponentTeleportTest,
     ::testing::Values(TeleportCase{"OpenSpaceRight", 3000, 3050},
-                      // The right wall starts at 3936: a box at x + 100 would touch it.
-                      TeleportCase{"WallToTheRight", 3850, 3800},
-                      TeleportCase{"WallJustOutOfReach", 3810, 3860}),
+                      // The right wall starts at 3996: a box at x + 100 would touch it.
+                      TeleportCase{"WallToTheRight", 3910, 3860},
+                      TeleportCase{"WallJustOutOfReach", 3870, 3920}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OpponentTest, TeleportKeepsItsSpeeds) {
@@ -462,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReelCase{"ThrownPlayerLeft", os::kDamage, 1500, 1200, 20, -1},
                       ReelCase{"ThrownSameXCountsAsLeft", os::kDamage, 1500, 1500, 20, -1},
                       // The point 20 px behind lies in the left wall: no push.
-                      ReelCase{"ThrownAgainstTheWall", os::kDamage, 80, 1000, 0, 1},
+                      ReelCase{"ThrownAgainstTheWall", os::kDamage, 20, 1000, 0, 1},
                       ReelCase{"StunnedPlayerRight", os::kDamage1, 1500, 1800, -0.2, 1},
                       ReelCase{"StunnedPlayerLeft", os::kDamage1, 1500, 1200, 0.2, -1}),
     [](const auto& info) { return std::string(info.param.name); });

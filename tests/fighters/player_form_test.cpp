@@ -110,7 +110,7 @@ TEST_F(PlayerFormTest, OpponentAtTheSameXCountsAsLeft) {
   EXPECT_EQ(player().xscale, -1);
 }
 
-// Walls: the left arena wall covers x 0 to 64, the right one 3936 to 4000.
+// Walls: the left arena wall ends at x 4, the right one begins at 3996.
 struct ProbeCase {
   const char* name;
   int key;
@@ -143,10 +143,10 @@ TEST_P(PlayerFormWallTest, ProbesAheadStopTheMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     PlayerFormProbes, PlayerFormWallTest,
-    ::testing::Values(ProbeCase{"ALeftWallWithinTen", key::A, 89, true},
-                      ProbeCase{"ALeftWallBeyondTen", key::A, 91, false},
-                      ProbeCase{"DRightWallWithinThirteen", key::D, 3909, true},
-                      ProbeCase{"DRightWallBeyondThirteen", key::D, 3906, false}),
+    ::testing::Values(ProbeCase{"ALeftWallWithinTen", key::A, 29, true},
+                      ProbeCase{"ALeftWallBeyondTen", key::A, 31, false},
+                      ProbeCase{"DRightWallWithinThirteen", key::D, 3969, true},
+                      ProbeCase{"DRightWallBeyondThirteen", key::D, 3966, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerFormTest, VerticalProbesLookThirtyPixelsAhead) {
@@ -542,11 +542,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"Damage1OpponentRight", ps::kDamage1, 1700, 600, 1, -10},
                       PushCase{"Damage1OpponentLeft", ps::kDamage1, 1700, -600, 1, 10},
                       // The probe looks behind the facing, not along the push.
-                      PushCase{"DamageWallBehindFacing", ps::kDamage, 80, 600, 1, 0},
+                      PushCase{"DamageWallBehindFacing", ps::kDamage, 25, 600, 1, 0},
                       // Pushed away from the wall, yet held by it: the opponent at the
                       // same x counts as to the left.
-                      PushCase{"Damage1WallBehindFacingPushingOut", ps::kDamage1, 80, 0, 1, 0},
-                      PushCase{"DamageFacingAwayFromWall", ps::kDamage, 80, 600, -1, -0.9}),
+                      PushCase{"Damage1WallBehindFacingPushingOut", ps::kDamage1, 25, 0, 1, 0},
+                      PushCase{"DamageFacingAwayFromWall", ps::kDamage, 25, 600, -1, -0.9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerFormTest, KnockBackShowsItsOwnSprite) {

@@ -45,10 +45,12 @@ struct ThrowCase {
 };
 
 // The wall is probed 20 px from the player form's x, not from the opponent's.
+// The walls stand outside the form's clamp, so the point lies in one only for
+// a form placed past its clamp (as here, before its own step clamps it).
 TEST_P(Stage2, TheThrowBackIsSkippedWhenAWallCoversThePoint20PxFromThePlayerForm) {
   const ThrowCase cases[] = {
-      {3970, 3000, 0, "form right, wall at its x - 20"},
-      {30, 1000, 0, "form left, wall at its x + 20"},
+      {4020, 3000, 0, "form right, wall at its x - 20"},
+      {-20, 1000, 0, "form left, wall at its x + 20"},
       {2000, 1000, -20, "form right, no wall near it"},
       {1000, 2000, 20, "form left, no wall near it"},
       {3000, 100, -20, "opponent near a wall, the form far from one"},

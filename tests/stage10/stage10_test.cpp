@@ -1,6 +1,8 @@
 // What stage 10 does differently from the pattern: objQuellar2's fourth
 // blow, its volley that gives way to the teleport beyond 1200 px, and its
 // throw-back that probes 15 px behind it thrown left and 5 px thrown right.
+#include <algorithm>
+
 #include "core/fight_rules.h"
 #include "stages/stage_fight.h"
 
@@ -112,10 +114,10 @@ struct ProbeCase {
 };
 
 TEST_P(Stage10, TheThrowBackProbes15PxBehindItThrownLeftAnd5PxThrownRight) {
-  // The walls cover x 0 to 64 and 3936 to 4000.
-  const ProbeCase cases[] = {{70, true, true},     {78, true, true},     {80, true, false},
-                             {200, true, false},   {3932, false, true},  {3930, false, false},
-                             {3925, false, false}, {3700, false, false}};
+  // The walls end at x 4 and begin at 3996.
+  const ProbeCase cases[] = {{10, true, true},     {18, true, true},     {20, true, false},
+                             {200, true, false},   {3992, false, true},  {3990, false, false},
+                             {3985, false, false}, {3700, false, false}};
   quietFight();
   for (const ProbeCase& c : cases) {
     SCOPED_TRACE(c.x);
@@ -125,7 +127,8 @@ TEST_P(Stage10, TheThrowBackProbes15PxBehindItThrownLeftAnd5PxThrownRight) {
     form().x = c.x + (c.formRight ? 600 : -600);
     o.state = op::kDamage;
     h.step();
-    EXPECT_DOUBLE_EQ(o.x, c.blocked ? c.x : c.x + (c.formRight ? -40 : 40));
+    // Its arena clamp, after its script, holds it at the room's edge.
+    EXPECT_DOUBLE_EQ(o.x, c.blocked ? c.x : std::clamp(c.x + (c.formRight ? -40 : 40), 0.0, 4000.0));
     EXPECT_TRUE(shows(o, "QuellarDamage3"));
     EXPECT_DOUBLE_EQ(o.xscale, c.formRight ? 1 : -1);
     holdStill();

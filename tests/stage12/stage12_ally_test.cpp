@@ -419,7 +419,7 @@ TEST_P(Stage12Ally, ItsLightHitCopiesTheOpponentsFirstThreeBlowsAndDriftsAway) {
 TEST_P(Stage12Ally, AWallBehindItStopsTheDriftAndAWallItTouchesSendsItToMoveFromAnyState) {
   stillFight();
   opponent().x = 600;
-  ally().x = 64 + 16 + 5;  // 5 px from the left wall, the opponent to its right
+  ally().x = 4 + 16 + 5;  // 5 px from the left wall, the opponent to its right
   ally().y = kArenaY;
   ally().xscale = 1;
   ally().state = allyIndex(AllyDamage1);
@@ -428,7 +428,7 @@ TEST_P(Stage12Ally, AWallBehindItStopsTheDriftAndAWallItTouchesSendsItToMoveFrom
   EXPECT_DOUBLE_EQ(ally().x, x);  // the wall stands 10 px behind it
   for (AllyScript s : {AllyEntrance, AllyAttack, AllyDefend, AllyDamage, AllyDamage1}) {
     SCOPED_TRACE(s);
-    ally().x = 70;
+    ally().x = 10;
     ally().state = allyIndex(s);
     h.step();
     EXPECT_EQ(ally().state, allyIndex(AllyMove));
@@ -436,7 +436,7 @@ TEST_P(Stage12Ally, AWallBehindItStopsTheDriftAndAWallItTouchesSendsItToMoveFrom
 }
 
 TEST_P(Stage12Ally, DuringItsEntranceAWallStartsItsChaseBeforeTheBannerEnds) {
-  ally().x = 70;
+  ally().x = 10;
   h.step();
   EXPECT_EQ(ally().state, allyIndex(AllyMove));
   EXPECT_EQ(count(stage().start), 1);

@@ -23,11 +23,12 @@ struct KnockCase {
 
 TEST_P(Stage16Form, ABeamKnocksItNinetyPixelsAsideAndHoldsDamage1For8Or20Steps) {
   // Damage1 pushes it 10 px a step from the step after the hit until the
-  // step before countdown timer 6 runs out; at an edge the clamp holds it.
+  // step before countdown timer 6 runs out; at an edge the clamp holds it,
+  // clear of the wall beyond.
   const KnockCase cases[] = {{true, 1700, 1610, 1610 - 10 * 7, 8},
                              {false, 1700, 1790, 1790 + 10 * 19, 20},
-                             {true, 100, 10, 20, 8},
-                             {false, 3900, 3990, 3980, 20}};
+                             {true, 60, -30, 20, 8},
+                             {false, 3940, 4030, 3980, 20}};
   for (const KnockCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + (c.fromTheRight ? " from the right" : " from the left"));
     QuietFight q(stage(), c.fromTheRight ? 600 : -600);
@@ -52,6 +53,17 @@ TEST_P(Stage16Form, ABeamKnocksItNinetyPixelsAsideAndHoldsDamage1For8Or20Steps) 
     g.step();
     EXPECT_EQ(f.state, index(Normal));
     EXPECT_DOUBLE_EQ(f.x, c.recovered);
+    EXPECT_FALSE(g.world().placeMeeting(f, f.x, f.y, g.objectIndex("objPared")));  // never inside a wall
+    // Free to leave the edge: back into the arena, and up.
+    const int away = c.fromTheRight ? key::D : key::A;
+    g.down(away);
+    g.step();
+    g.up(away);
+    EXPECT_DOUBLE_EQ(f.x, c.recovered + (c.fromTheRight ? 30 : -30));
+    const double y = f.y;
+    g.down(key::W);
+    g.step();
+    EXPECT_DOUBLE_EQ(f.y, y - 30);
   }
 }
 

@@ -187,6 +187,41 @@ TEST_P(StageForm, HeldKeysAddTheirSpeedToTheIdleZeroEachStep) {
   }
 }
 
+struct WallSide {
+  const char* name;
+  int toward, away;  // the key that flies toward the wall and the one that flies back
+  double from, clamp;
+};
+
+// A flight toward a side wall runs on to the form's clamp and never ends where
+// the wall holds it. From 91 px off the left edge (94 px off the right) the
+// held key takes the form 30 px a step past the place where its body would
+// overlap a wall standing at the room's edge and every probe would touch it;
+// it stops at its clamp, and there each other key still moves it.
+TEST_P(StageForm, AFlightTowardASideWallRunsToTheClampAndLeavesTheFormFree) {
+  const WallSide sides[] = {{"left", key::A, key::D, 91, 20}, {"right", key::D, key::A, 3906, 3980}};
+  constexpr double kStep = 30;
+  quietFight();
+  for (const WallSide& s : sides) {
+    SCOPED_TRACE(s.name);
+    form().state = index(Normal);
+    form().x = s.from;
+    form().y = 1000;
+    form().hspeed = form().vspeed = 0;
+    opponent().x = 2000;
+    opponent().y = 1000;
+    holdAndRelease(s.toward, 5);
+    ASSERT_DOUBLE_EQ(form().x, s.clamp);
+    ASSERT_DOUBLE_EQ(form().y, 1000);
+    holdAndRelease(key::W, 1);
+    EXPECT_DOUBLE_EQ(form().y, 1000 - kStep);
+    holdAndRelease(key::S, 1);
+    EXPECT_DOUBLE_EQ(form().y, 1000);
+    holdAndRelease(s.away, 1);
+    EXPECT_DOUBLE_EQ(form().x, s.clamp + (s.toward == key::A ? kStep : -kStep));
+  }
+}
+
 struct ChainCase {
   Script from;
   int key;

@@ -1,6 +1,7 @@
 // The opponent's pattern in every built stage: its record and entrance, the
 // chase, the clamp, the teleport, the thrown-back probe, its beam and volley,
 // the hits it takes, its defeat and the beam clash.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -170,7 +171,10 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
   const double push = opponentRow().knockback;
   const double wall = stage().wallEdge;
   const double rightEdge = 4000 - wall;
-  // Thrown left by a form to its right: the wall up to its edge (64 in most rooms).
+  // A push that runs past the room's edge stops there where the arena clamp
+  // comes after its script; taken first, the clamp waits for the next step.
+  auto pushed = [&](double x) { return opponentRow().clampsFirst ? x : std::clamp(x, 0.0, 4000.0); };
+  // Thrown left by a form to its right: the wall up to its edge (x 4).
   const ProbeCase left[] = {{wall + p - 9, true}, {wall + p - 3, true}, {wall + p - 1, true},
                             {wall + p, false},    {wall + p + 1, false}, {wall + 20, false}, {300, false}};
   for (const ProbeCase& c : left) {
@@ -179,11 +183,11 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     form().x = c.x + 600;
     opponent().state = ops().damage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x - push);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : pushed(c.x - push));
     EXPECT_TRUE(shows(opponent(), opponentRow().damage[3]));
     EXPECT_DOUBLE_EQ(opponent().xscale, 1);
   }
-  // Thrown right by a form to its left: the wall from 3936 to 4000.
+  // Thrown right by a form to its left: the wall from x 3996.
   const ProbeCase right[] = {{rightEdge - rp + 3, true}, {rightEdge - rp, true}, {rightEdge - rp - 1, false},
                              {3700, false}};
   for (const ProbeCase& c : right) {
@@ -192,7 +196,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     form().x = c.x - 600;
     opponent().state = ops().damage;
     h.step();
-    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : c.x + push);
+    EXPECT_DOUBLE_EQ(opponent().x, c.blocked ? c.x : pushed(c.x + push));
     EXPECT_DOUBLE_EQ(opponent().xscale, -1);
   }
 }

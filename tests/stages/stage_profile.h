@@ -219,7 +219,7 @@ struct StageProfile {
   Soak soak;
   bool blowsAnimate;  // every blow of both fighters has more than one frame
   const AllyProfile* ally = nullptr;
-  double wallEdge = 64;  // the left wall ends at this x, the right one begins as far from 4000
+  double wallEdge = 4;  // the left wall ends at this x, the right one begins as far from 4000
 };
 
 extern const std::vector<StageProfile> kStageProfiles;

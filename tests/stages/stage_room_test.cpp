@@ -1,8 +1,10 @@
-// Every built stage's arena room: what it holds from its start, its creation
-// code, fights won and lost to the end, and random play.
+// Every built stage's arena room: what it holds from its start, its walls, its
+// creation code, fights won and lost to the end, and random play.
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "stage_fight.h"
 
@@ -32,6 +34,36 @@ TEST_P(StageRoom, HoldsOneOfEachFighterAndTheStartBannerShowingReady) {
     if (std::string(other.form.object) != formRow().object) {
       EXPECT_EQ(count(other.form.object), 0) << other.form.object;
     }
+}
+
+// The walls run the room's full height just outside the player form's clamp
+// box less its half width, so that a clamped form never touches one.
+TEST_P(StageRoom, TheWallsStandWhereTheClampedFormNeverTouchesThem) {
+  std::vector<sky::Box> walls;
+  for (Instance* i : h.world().instances())
+    if (i->objectName() == "objPared") walls.push_back(i->bbox());
+  ASSERT_EQ(walls.size(), 2u);
+  std::sort(walls.begin(), walls.end(), [](const sky::Box& a, const sky::Box& b) { return a.left < b.left; });
+  EXPECT_DOUBLE_EQ(walls[0].right, 4);
+  EXPECT_DOUBLE_EQ(walls[1].left, 3996);
+  for (const sky::Box& w : walls)
+    for (double y : {0.0, 2000.0}) {
+      EXPECT_LE(w.top, y);
+      EXPECT_GE(w.bottom, y);
+    }
+  // At every corner of its clamp, facing either way, with any of its sprites.
+  startFight();
+  const sky::ObjectId wall = id("objPared");
+  for (const char* sprite : {formRow().idle, formRow().damage[3], formRow().entranceSprite})
+    for (double facing : {1.0, -1.0})
+      for (double x : {20.0, 3980.0})
+        for (double y : {20.0, 1980.0}) {
+          SCOPED_TRACE(std::string(sprite) + " " + std::to_string(facing) + " " + std::to_string(x) + "," +
+                       std::to_string(y));
+          show(form(), sprite);
+          form().xscale = facing;
+          EXPECT_FALSE(h.world().placeMeeting(form(), x, y, wall));
+        }
 }
 
 TEST_P(StageRoom, ItsCreationCodeLoopsItsMusicAndSizesTheHudToTheCameraOrItHasNone) {

@@ -33,6 +33,7 @@ constexpr PlayerFormDef kDakroLyr = {
     .chargeSystem = kChargeSystem,
     .sprites = kDakroLyrSprites,
     .beamPush = kBeamPush,
+    .exitKey = ExitKey::Pressed,
 };
 
 namespace {
@@ -54,9 +55,6 @@ const DamageTable kDakroLyrHits = dakroLyrHits();
 class DakroLyr : public PlayerForm {
  public:
   DakroLyr() : PlayerForm(kCast, kDakroLyrHits) {}
-
- protected:
-  bool exitsOnHold() const override { return false; }
 };
 
 // The cloud around objDakroLyr, or around stage 9's objDakroLyr2.

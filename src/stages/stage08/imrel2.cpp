@@ -23,6 +23,7 @@ constexpr PlayerFormDef kImrel2 = [] {
   PlayerFormDef form = imrelLyrForm(kObjImrel2, kEntrance, kObjEnd8);
   form.chargeParticleY = kCloudAtFormY;
   form.deadFall = DeadFall::KeepsSideways;
+  form.cloudTest = CloudTest::InstanceExists;  // a cloud is made while none exists, whatever systems run
   return form;
 }();
 
@@ -40,11 +41,6 @@ const DamageTable kImrel2Hits = playerFormHits({.cast = kCast,
 class Imrel2 : public PlayerForm {
  public:
   Imrel2() : PlayerForm(kCast, kImrel2Hits) {}
-
- protected:
-  // A cloud is made while no instance of the cloud object exists, whatever
-  // particle systems run.
-  bool chargeCloudRunning() const override { return world().exists(def().chargeParticles); }
 };
 
 }  // namespace
