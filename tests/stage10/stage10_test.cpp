@@ -13,15 +13,6 @@ using Stage10 = StageFight;
 
 constexpr int kAttack3 = 5, kAttack4 = 6;
 
-// Puts the opponent on the form's row, the gap between their boxes `gap` px, to its right.
-void placeAt(sky::core::PlayerForm& f, sky::core::Opponent& o, double gap) {
-  f.x = 1500;
-  o.y = f.y = 1000;
-  o.x = f.x + 100;
-  o.x += gap - sky::core::gapBetween(f, o);
-  o.hspeed = o.vspeed = 0;
-}
-
 // The fourth blow: after the third with the form within reach, it shows
 // sQuellarCombo4 from its first frame, drops one hitbox and returns to Move
 // at its last frame, the form still within reach. The form hovers just above

@@ -12,18 +12,6 @@ namespace {
 
 using Stage11Blasts = StageFight;
 
-// The steps, counted from the X press, in which the form paid for a shot.
-std::vector<int> shotsWhileXIsHeld(QuietFight& q, int steps) {
-  std::vector<int> shots;
-  q.g.down(key::X);
-  for (int s = 0; s < steps; ++s) {
-    const double energy = q.form().maxPower;
-    q.g.step();
-    if (q.form().maxPower < energy) shots.push_back(s);
-  }
-  return shots;
-}
-
 std::vector<int> gaps(const std::vector<int>& shots) {
   std::vector<int> out;
   for (std::size_t k = 1; k < shots.size(); ++k) out.push_back(shots[k] - shots[k - 1]);

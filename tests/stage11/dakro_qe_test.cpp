@@ -1,7 +1,8 @@
 // What stage 11's form objDakroQE does differently from the pattern: a blow
-// on its guard is dodged, an opponent beam knocks it 90 px aside, it faces
-// the opponent in every state, and a lock never leaves its clash flag set
-// once a beam hit has ended the clash.
+// on its guard is dodged, it faces the opponent in every state, and a lock
+// never leaves its clash flag set once a beam hit has ended the clash. The
+// 90-px knock-aside of an opponent beam is checked with stage 16's
+// (StageFormKnockedAside).
 #include <string>
 
 #include "stages/stage_fight.h"
@@ -150,59 +151,6 @@ TEST_P(Stage11Form, AnUnguardedBlowCostsHalfAPointWhateverTheOpponentsState) {
       EXPECT_EQ(count("objHitbox2"), 0);
       h.step(kRecoverSteps);
     }
-  }
-}
-
-// --- the beams' knock-back ---------------------------------------------------------------------------
-
-struct KnockCase {
-  bool fromTheRight;  // the opponent to the right: its beam flies left
-  double x;           // where the form stands
-  double struck;      // where the hit leaves it at once (the next step's clamp holds it in the arena)
-  double recovered;   // where it stands back in Normal
-  int steps;          // countdown timer 6
-};
-
-TEST_P(Stage11Form, ABeamKnocksItNinetyPixelsAsideAndHoldsDamage1For8Or20Steps) {
-  // Damage1 pushes it 3 px a step from the step after the hit until the step
-  // before countdown timer 6 runs out; at an edge the clamp holds it and the
-  // wall behind it stops the push.
-  const KnockCase cases[] = {{true, 1700, 1610, 1610 - 3 * 7, 8},
-                             {false, 1700, 1790, 1790 + 3 * 19, 20},
-                             {true, 60, -30, 20, 8},
-                             {false, 3940, 4030, 3980, 20}};
-  for (const KnockCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.x) + (c.fromTheRight ? " from the right" : " from the left"));
-    QuietFight q(stage(), c.fromTheRight ? 600 : -600);
-    GameHarness& g = q.g;
-    auto& f = q.form();
-    f.x = c.x;
-    q.opponent().x = c.x + (c.fromTheRight ? 600 : -600);
-    q.opponent().show(opponentRow().fire);
-    g.world().create(g.objectIndex(c.fromTheRight ? "objTyrraSpecial2" : "objTyrraSpecial1"), f.x, f.y);
-    g.step();
-    EXPECT_DOUBLE_EQ(f.x, c.struck);
-    EXPECT_DOUBLE_EQ(f.vida, 80);
-    EXPECT_EQ(f.state, index(Damage1));
-    EXPECT_EQ(f.thrown, 0);
-    EXPECT_EQ(f.timer(2), -1);
-    EXPECT_EQ(f.timer(6), c.steps);
-    g.step(c.steps - 1);
-    EXPECT_EQ(f.state, index(Damage1));
-    g.step();
-    EXPECT_EQ(f.state, index(Normal));
-    EXPECT_DOUBLE_EQ(f.x, c.recovered);
-    EXPECT_FALSE(g.world().placeMeeting(f, f.x, f.y, g.objectIndex("objPared")));  // never inside a wall
-    // Free to leave the edge: back into the arena, and up.
-    const int away = c.fromTheRight ? key::D : key::A;
-    g.down(away);
-    g.step();
-    g.up(away);
-    EXPECT_DOUBLE_EQ(f.x, c.recovered + (c.fromTheRight ? 30 : -30));
-    const double y = f.y;
-    g.down(key::W);
-    g.step();
-    EXPECT_DOUBLE_EQ(f.y, y - 30);
   }
 }
 

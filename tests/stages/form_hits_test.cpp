@@ -181,9 +181,71 @@ TEST_P(StageFormThrown, LosingAClashEndsItsProjectileAndTrailAndHoldsDamage1For2
   EXPECT_EQ(form().state, index(Normal));
 }
 
-// A form knocked aside has its own recovery by the beam's side (its stage's tests).
+// A form knocked aside recovers by the beam's side (StageFormKnockedAside).
 INSTANTIATE_TEST_SUITE_P(BuiltStages, StageFormThrown, ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
                            return p.form.beamThrow != BeamThrow::KnockedAside;
+                         })),
+                         StageName());
+
+struct KnockCase {
+  bool fromTheRight;  // the opponent to the right: its beam flies left
+  double x;           // where the form stands
+  double struck;      // where the hit leaves it at once (the next step's clamp holds it in the arena)
+  int pushes;         // the steps Damage1 pushes it before it stands again; 0 at an edge
+  double recovered;   // where it stands back in Normal, at an edge
+  int steps;          // countdown timer 6
+};
+
+using StageFormKnockedAside = StageFight;
+
+TEST_P(StageFormKnockedAside, ABeamKnocksItNinetyPixelsAsideAndHoldsDamage1For8Or20Steps) {
+  // Damage1 pushes it from the step after the hit until the step before
+  // countdown timer 6 runs out; at an edge the clamp holds it, clear of the
+  // wall beyond.
+  const double push = formRow().knockbackPush;
+  const KnockCase cases[] = {{true, 1700, 1610, 7, 0, 8},
+                             {false, 1700, 1790, 19, 0, 20},
+                             {true, 60, -30, 0, 20, 8},
+                             {false, 3940, 4030, 0, 3980, 20}};
+  for (const KnockCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + (c.fromTheRight ? " from the right" : " from the left"));
+    QuietFight q(stage(), c.fromTheRight ? 600 : -600);
+    GameHarness& g = q.g;
+    auto& f = q.form();
+    f.x = c.x;
+    q.opponent().x = c.x + (c.fromTheRight ? 600 : -600);
+    show(q.opponent(), opponentRow().fire);
+    g.world().create(g.objectIndex(side(opponentRow().beams, !c.fromTheRight)), f.x, f.y);
+    g.step();
+    EXPECT_DOUBLE_EQ(f.x, c.struck);
+    EXPECT_DOUBLE_EQ(f.vida, 80);
+    EXPECT_EQ(f.state, index(Damage1));
+    EXPECT_EQ(f.thrown, 0);
+    EXPECT_EQ(f.timer(2), -1);
+    EXPECT_EQ(f.timer(6), c.steps);
+    g.step(c.steps - 1);
+    EXPECT_EQ(f.state, index(Damage1));
+    g.step();
+    EXPECT_EQ(f.state, index(Normal));
+    const double recovered = c.pushes ? c.struck + (c.fromTheRight ? -push : push) * c.pushes : c.recovered;
+    EXPECT_DOUBLE_EQ(f.x, recovered);
+    EXPECT_FALSE(g.world().placeMeeting(f, f.x, f.y, g.objectIndex("objPared")));  // never inside a wall
+    // Free to leave the edge: back into the arena, and up.
+    const int away = c.fromTheRight ? key::D : key::A;
+    g.down(away);
+    g.step();
+    g.up(away);
+    EXPECT_DOUBLE_EQ(f.x, recovered + (c.fromTheRight ? 30 : -30));
+    const double y = f.y;
+    g.down(key::W);
+    g.step();
+    EXPECT_DOUBLE_EQ(f.y, y - 30);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltStages, StageFormKnockedAside,
+                         ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
+                           return p.form.beamThrow == BeamThrow::KnockedAside;
                          })),
                          StageName());
 

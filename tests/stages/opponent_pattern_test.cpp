@@ -167,6 +167,7 @@ using StageOpponentProbe = StageFight;
 
 TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
   const double p = opponentRow().knockbackProbe;
+  const double rp = opponentRow().rightwardProbe.value_or(p);
   const double push = opponentRow().knockback;
   const double wall = stage().wallEdge;
   const double rightEdge = 4000 - wall;
@@ -187,7 +188,7 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
     EXPECT_DOUBLE_EQ(opponent().xscale, 1);
   }
   // Thrown right by a form to its left: the wall from x 3996.
-  const ProbeCase right[] = {{rightEdge - p + 3, true}, {rightEdge - p, true}, {rightEdge - p - 1, false},
+  const ProbeCase right[] = {{rightEdge - rp + 3, true}, {rightEdge - rp, true}, {rightEdge - rp - 1, false},
                              {3700, false}};
   for (const ProbeCase& c : right) {
     SCOPED_TRACE(c.x);
@@ -202,8 +203,8 @@ TEST_P(StageOpponentProbe, TheThrowBackProbesTheWallBehindItsOwnX) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltStages, StageOpponentProbe,
                          ::testing::ValuesIn(stagesWhere([](const StageProfile& p) {
-                           // Stage 2 measures from the form; stage 10 probes nearer when thrown right.
-                           return !p.opponent.probesFromForm && std::string(p.name) != "Stage10";
+                           // Stage 2 measures from the form.
+                           return !p.opponent.probesFromForm;
                          })),
                          StageName());
 
@@ -264,7 +265,8 @@ TEST_P(StageOpponent, Special1FiresItsBeamTowardTheForm) {
     double speed = right ? opponentRow().beamSpeed : -opponentRow().beamSpeed;
     EXPECT_DOUBLE_EQ(beam->hspeed, speed);
     EXPECT_DOUBLE_EQ(beam->xscale, right ? 1 : -1);
-    EXPECT_DOUBLE_EQ(beam->x, ox + (right ? -10 : 10) + speed);
+    const double from = opponentRow().beamRightX;
+    EXPECT_DOUBLE_EQ(beam->x, ox + (right ? from : -from) + speed);
     EXPECT_DOUBLE_EQ(beam->y, oy + opponentRow().beamY);
     EXPECT_DOUBLE_EQ(o.xscale, right ? 1 : -1);
     EXPECT_DOUBLE_EQ(o.specialPower, 0);
@@ -330,7 +332,8 @@ TEST_P(StageOpponent, APlayerBlastCostsItsDamageAndStunsUnlessItFires) {
       EXPECT_EQ(o.timer(2), 5);  // 5.3 runs out after 5 steps
     }
     EXPECT_DOUBLE_EQ(o.x, x + (c.right ? 1.5 : -1.5));
-    EXPECT_TRUE(shows(o, c.right ? r.damage[2] : r.leftBlastHurt));
+    const char* rightHurt = r.rightBlastHurt ? r.rightBlastHurt : r.damage[2];
+    EXPECT_TRUE(shows(o, c.right ? rightHurt : r.leftBlastHurt));
     EXPECT_FALSE(alive(blastId));
     EXPECT_TRUE(h.sawEvent("play soundKiExplotion"));
     const sky::Explosion* e = lastExplosion();
@@ -415,10 +418,15 @@ TEST_P(StageOpponent, ThePlayersBlowsStunOrThrowItBackByTheSpriteTheFormShows) {
   const FormProfile& f = formRow();
   const OpponentProfile& r = opponentRow();
   const int stun = ops().damage1;
-  const BlowCase cases[] = {{f.attack[0], r.damage[0], stun, 32},           {f.kick[0], r.damage[0], stun, 32},
-                            {f.attack[1], r.damage[1], stun, 32},           {f.kick[1], r.damage[1], stun, 32},
-                            {f.attack[2], r.damage[2], stun, 32},           {f.attack[3], r.heavyBlowHurt, stun, 32},
-                            {f.kick[2], r.heavyBlowHurt, ops().damage, 15}, {f.idle, nullptr, stun, 32}};
+  const int t = r.blowStun;
+  const BlowCase cases[] = {{f.attack[0], r.damage[0], stun, t},
+                            {f.kick[0], r.damage[0], stun, t},
+                            {f.attack[1], r.damage[1], stun, t},
+                            {f.kick[1], r.damage[1], stun, t},
+                            {f.attack[2], r.damage[2], stun, t},
+                            {f.attack[3], r.heavyBlowHurt, stun, t},
+                            {f.kick[2], r.heavyBlowHurt, ops().damage, r.throwStun},
+                            {f.idle, nullptr, stun, t}};
   for (const BlowCase& c : cases) {
     SCOPED_TRACE(c.formShows);
     sky::core::Opponent& o = opponent();
@@ -594,7 +602,7 @@ struct CreepCase {
   bool formRight;  // the form to its right
 };
 
-TEST_P(StageOpponent, InTheClashTheLockedPairCreeps1PxTowardTheForm) {
+TEST_P(StageOpponent, InTheClashTheLockedPairCreepsTowardTheForm) {
   const CreepCase cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
   quietFight();
   for (const CreepCase& c : cases) {
@@ -614,7 +622,7 @@ TEST_P(StageOpponent, InTheClashTheLockedPairCreeps1PxTowardTheForm) {
     Instance& still = spawn(side(kind, c.formRight), 3300, 300);
     removeAll(other.right);  // one kind at a time
     removeAll(other.left);
-    double by = c.formRight ? 1 : -1;
+    double by = c.formRight ? opponentRow().clashCreep : -opponentRow().clashCreep;
     h.step();
     EXPECT_DOUBLE_EQ(t.x, 2500 + by);
     EXPECT_DOUBLE_EQ(m.x, 3000 + by);
@@ -639,8 +647,8 @@ TEST_P(StageOpponent, AnOncomingLockPutsItInItsClashState) {
   double tx = theirs.x, mx = mine.x;
   form().specialPower = 30;
   h.step();
-  EXPECT_DOUBLE_EQ(theirs.x, tx - 1);
-  EXPECT_DOUBLE_EQ(mine.x, mx - 1);
+  EXPECT_DOUBLE_EQ(theirs.x, tx - opponentRow().clashCreep);
+  EXPECT_DOUBLE_EQ(mine.x, mx - opponentRow().clashCreep);
   EXPECT_DOUBLE_EQ(form().specialPower, 0);
 }
 

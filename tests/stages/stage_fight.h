@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fight_rules.h"
 #include "core/opponent.h"
 #include "core/player_form.h"
 #include "engine/object_type.h"
@@ -191,6 +192,27 @@ class QuietFight {
   sky::core::PlayerForm* form_;
   sky::core::Opponent* opponent_;
 };
+
+// Puts the opponent on the form's row, the gap between their boxes `gap` px, to its right.
+inline void placeAt(sky::core::PlayerForm& f, sky::core::Opponent& o, double gap) {
+  f.x = 1500;
+  o.y = f.y = 1000;
+  o.x = f.x + 100;
+  o.x += gap - sky::core::gapBetween(f, o);
+  o.hspeed = o.vspeed = 0;
+}
+
+// The steps, counted from the X press, in which the form paid for a shot.
+inline std::vector<int> shotsWhileXIsHeld(QuietFight& q, int steps) {
+  std::vector<int> shots;
+  q.g.down(key::X);
+  for (int s = 0; s < steps; ++s) {
+    const double energy = q.form().maxPower;
+    q.g.step();
+    if (q.form().maxPower < energy) shots.push_back(s);
+  }
+  return shots;
+}
 
 // The right- or left-flying member of a pair.
 inline const char* side(const Pair& p, bool right) { return right ? p.right : p.left; }

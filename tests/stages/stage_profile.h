@@ -10,6 +10,7 @@
 // value written beside it, which is what the first stage does; a row names
 // only what its stage has.
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -160,6 +161,12 @@ struct OpponentProfile {
   OpponentStates states = {};
   double beamSpeed = 35;
   const char* heavyBlowHurt = nullptr;  // what the form's fourth punch and third kick show; nullptr: unchanged
+  double beamRightX = -10;  // where its beam starts fired right, from its x (fired left: as far the other way)
+  double clashCreep = 1;    // px a step of the locked pair toward the form
+  int blowStun = 32;        // countdown timer 2 after a blow of the form that stuns it
+  int throwStun = 15;       // and after the third kick, which throws it back
+  std::optional<double> rightwardProbe;  // the thrown-back probe thrown right, where it looks nearer
+  const char* rightBlastHurt = nullptr;  // the sprite a blast flying right shows; nullptr: damage[2]
 };
 
 // How the stage's projectiles meet: a form projectile locks with either

@@ -128,7 +128,7 @@ TEST_P(StageRoom, AFightWonWithPunches) {
 TEST_P(StageRoom, AFightLostToTheOpponentsVolleys) {
   startFight();
   form().vida = 3;
-  form().x = 1000;  // far enough for the volley, near enough not to be teleported to
+  form().x = 1150;  // far enough for the volley, near enough not to be teleported to (1200 px at most)
   int steps = 0;
   for (; steps < 6000 && count(stage().end) == 0; ++steps) h.step();
   ASSERT_EQ(count(stage().end), 1) << "no result after " << steps << " steps";

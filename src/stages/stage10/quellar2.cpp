@@ -10,7 +10,7 @@
 // QuellarDamage4, and a beam hit leaves its own beams to end by their sprite
 // test.
 #include "asset_names.h"
-#include "core/fight_rules.h"
+#include "core/defined.h"
 #include "core/opponent.h"
 #include "core/pattern_hits.h"
 #include "stage10_cast.h"
@@ -53,6 +53,7 @@ constexpr OpponentDef kQuellar2 = {
     .beamY = kBeamY,
     .knockback = kKnockback,
     .knockbackProbe = kKnockbackProbe,
+    .rightwardProbe = kRightwardProbe,
     .lethalStun = LethalStun::Waits,
     .lethalThrow = LethalStun::Waits,
     .teleportPace = TeleportPace::KeepsFrameSpeed,
@@ -74,17 +75,7 @@ DamageTable quellar2Hits() {
 
 const DamageTable kQuellar2Hits = quellar2Hits();
 
-class Quellar2 : public Opponent {
- public:
-  Quellar2() : Opponent(kCast, kQuellar2Hits) {}
-
- protected:
-  // Thrown right (by a form to its left), it probes only 5 px behind its x:
-  // the probe is measured from 10 px to its left.
-  double knockbackProbeOrigin(const Fighter& from) const override {
-    return toRight(*this, from) ? x : x - (kKnockbackProbe - kRightwardProbe);
-  }
-};
+using Quellar2 = Defined<Opponent, kCast, kQuellar2Hits>;
 
 }  // namespace
 
