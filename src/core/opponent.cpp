@@ -22,7 +22,7 @@ bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
 
 std::vector<BlowRow> blowTable(const Cast& cast, const OpponentDef& def) {
   if (!def.blows.empty()) return {def.blows.begin(), def.blows.end()};
-  return patternBlows(cast.form.sprites, def.sprites, def.states);
+  return patternBlows(cast.form.sprites, def);
 }
 }  // namespace
 
@@ -130,7 +130,7 @@ void Opponent::knockBack(const Fighter& from) {
   bool right = toRight(*this, from);
   xscale = right ? 1 : -1;
   double step = right ? -def_.knockback : def_.knockback;
-  double probe = right ? -def_.knockbackProbe : def_.knockbackProbe;
+  double probe = right ? -def_.knockbackProbe : def_.rightwardProbe.value_or(def_.knockbackProbe);
   if (!world().positionMeeting(knockbackProbeOrigin(from) + probe, y, kObjPared)) x += step;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The definition of an opponent: its objects, state numbers, sprites, sounds
 // and numbers. A stage's opponent is the shared Opponent with one of these.
+#include <optional>
 #include <span>
 
 #include "asset_names.h"
@@ -85,6 +86,9 @@ struct OpponentDef {
   double clashCreep = 1;
   double knockback = 20, stunDrift = 0.2;
   double knockbackProbe = 20;  // wall probe of the thrown-back state, on the side it is thrown to
+  std::optional<double> rightwardProbe;  // that probe when it is thrown right, where it looks nearer
+  double blowStun = 32, throwStun = 15;  // countdown timer 2 after a blow of the pattern's blow table
+                                         // that stuns it, and after the third kick that throws it back
   double weekGravity = 50;
   double teleportProbe = 100, teleportOffset = 50;
   double hitboxX = -3;

@@ -16,7 +16,7 @@ constexpr double kStunFrameSpeed = 1.0 / 3;
 constexpr double kSparkSize = 0.6;
 constexpr Burst kSpark{kSparkSize, kYellow};
 constexpr double kSmallBeamBurst = 10, kBeamBurst = 15;
-constexpr double kBeamStun = 30, kBlastStun = 5.3, kBlowStun = 32, kThrowStun = 15;
+constexpr double kBeamStun = 30, kBlastStun = 5.3;
 
 std::vector<ObjectId> existing(std::initializer_list<ObjectId> objects) {
   std::vector<ObjectId> out;
@@ -159,16 +159,18 @@ std::vector<HitRow> opponentRows(const OpponentHitsDef& d) {
   };
 }
 
-std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentSprites& own,
-                                  const OpponentStates& s) {
-  return {{form.attack[0], own.damage[0], s.damage1, kBlowStun},
-          {form.kick[0], own.damage[0], s.damage1, kBlowStun},
-          {form.attack[1], own.damage[1], s.damage1, kBlowStun},
-          {form.kick[1], own.damage[1], s.damage1, kBlowStun},
-          {form.attack[2], own.damage[2], s.damage1, kBlowStun},
-          {form.attack[3], own.heavyBlow, s.damage1, kBlowStun},
-          {form.kick[2], own.heavyBlow, s.damage, kThrowStun},
-          {nullptr, nullptr, s.damage1, kBlowStun}};
+std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentDef& own) {
+  const OpponentSprites& look = own.sprites;
+  const OpponentStates& s = own.states;
+  const double stun = own.blowStun;
+  return {{form.attack[0], look.damage[0], s.damage1, stun},
+          {form.kick[0], look.damage[0], s.damage1, stun},
+          {form.attack[1], look.damage[1], s.damage1, stun},
+          {form.kick[1], look.damage[1], s.damage1, stun},
+          {form.attack[2], look.damage[2], s.damage1, stun},
+          {form.attack[3], look.heavyBlow, s.damage1, stun},
+          {form.kick[2], look.heavyBlow, s.damage, own.throwStun},
+          {nullptr, nullptr, s.damage1, stun}};
 }
 
 }  // namespace sky::core

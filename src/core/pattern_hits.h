@@ -77,10 +77,10 @@ inline DamageTable opponentHits(const OpponentHitsDef& def) { return DamageTable
 
 // The opponent's blow table: the form's first two punches and kicks and its
 // third punch stun it with its first three damage sprites, the fourth punch
-// and any other blow stun it, the third kick throws it back; the fourth punch
-// and the third kick show its heavy-blow sprite (where it has one), any other
-// blow leaves its sprite unchanged.
-std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentSprites& own,
-                                  const OpponentStates& states);
+// and any other blow stun it, the third kick throws it back, each for the
+// steps its definition gives; the fourth punch and the third kick show its
+// heavy-blow sprite (where it has one), any other blow leaves its sprite
+// unchanged.
+std::vector<BlowRow> patternBlows(const PlayerSprites& form, const OpponentDef& own);
 
 }  // namespace sky::core

@@ -4,6 +4,7 @@
 
 #include "fight_rules.h"
 #include "fighter.h"
+#include "opponent.h"
 #include "player_form.h"
 
 namespace sky::core {
@@ -68,9 +69,21 @@ void PlayerProjectile::onCollision(Instance& other) {
 
 // --- opponent beams ---------------------------------------------------------------------
 
+std::pair<Fighter*, const OpponentDef*> BeamOwner::find(const World& w) const {
+  if (def_) {
+    Instance* i = w.first(def_->self);
+    return {static_cast<Fighter*>(i), i ? def_ : nullptr};
+  }
+  auto* o = dynamic_cast<Opponent*>(w.first(self_));
+  if (!o) return {nullptr, nullptr};
+  return {o, &o->def()};
+}
+
 OpponentBeam::Owner OpponentBeam::owner() const {
-  for (const OpponentDef* d : def_.owners)
-    if (Instance* i = world().first(d->self)) return {static_cast<Fighter*>(i), d};
+  for (const BeamOwner& b : def_.owners) {
+    auto [fighter, def] = b.find(world());
+    if (fighter) return {fighter, def};
+  }
   return {};
 }
 

@@ -6,6 +6,7 @@
 // table (projectile_table.h), and each object's collision list follows from
 // what its definition names.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "asset_names.h"
@@ -60,12 +61,27 @@ class PlayerProjectile : public Instance {
 // does to the owner.
 enum class BeamFade { KeepsOwnerState, OwnerToMove };
 
+// An owner of an opponent's beam pair, read through its definition: object,
+// fire sprite, clash and move states. An earlier stage's beam that a later
+// stage's opponent fires again names that opponent by its object alone; its
+// definition is then the one the opponent in the room carries.
+class BeamOwner {
+ public:
+  BeamOwner(const OpponentDef* def) : def_(def) {}  // NOLINT: a definition is an owner
+  BeamOwner(ObjectId self) : self_(self) {}          // NOLINT: so is a later stage's object
+  // The owner in the room and its definition ({nullptr, nullptr} when it is not there).
+  std::pair<Fighter*, const OpponentDef*> find(const World& w) const;
+
+ private:
+  const OpponentDef* def_ = nullptr;
+  ObjectId self_ = kNoObject;
+};
+
 // An opponent's beam pair: each lives while its owner shows its fire sprite.
-// Its owners come in order (the first that exists acts), each read through
-// its definition: object, fire sprite, clash and move states.
+// Its owners come in order (the first that exists acts).
 struct OpponentBeamsDef {
   ProjectileObject right, left, rightTrail, leftTrail;
-  std::vector<const OpponentDef*> owners;
+  std::vector<BeamOwner> owners;
   std::vector<ObjectId> rightLocks, leftLocks;  // the player's specials and beams that lock with each
   std::vector<ObjectId> endsOn;                 // player forms and walls
   double leftTrailX = 0;  // where the left one lays its trail, from its own x

@@ -7,6 +7,8 @@
 #include "core/projectile_table.h"
 #include "stage12_cast.h"
 #include "stages/stage02/stage02_objects.h"
+#include "stages/stage11/stage11_objects.h"
+#include "stages/stage16/stage16_objects.h"
 
 namespace sky::stage12 {
 
@@ -25,10 +27,14 @@ const std::vector<ObjectId> kEnds{kObjObrax, kObjPared};
 
 const ProjectileTable kProjectiles = {
     // The opponent's blast ends on any of the form's specials and beams
-    // (they fly on) and on its energy blasts (which end too).
+    // (they fly on) and on its energy blasts (which end too); in stage 16 on
+    // that form's specials and beams and on stage 11's blasts it fires, which
+    // fly on as well.
     .blasts = {{{"objObraxBullet", kObjObraxBullet, a::sObraxBullet},
                 {kObjImrelLyr2Special1, kObjImrelLyr2Special2, kObjImrelLyr2Special3, kObjImrelLyr2Special4,
-                 stage02::kObjImrelBullet1, stage02::kObjImrelBullet2}}},
+                 stage02::kObjImrelBullet1, stage02::kObjImrelBullet2, stage16::kObjDakroVaunSpecial1,
+                 stage16::kObjDakroVaunSpecial2, stage16::kObjDakroVaunSpecial3, stage16::kObjDakroVaunSpecial4,
+                 stage11::kObjDakroQEBullet1, stage11::kObjDakroQEBullet2}}},
     .playerPairs = {{.right = {"objImrelLyr2Special1", kObjImrelLyr2Special1, a::sImrelLyr2Special},
                      .left = {"objImrelLyr2Special2", kObjImrelLyr2Special2, a::sImrelLyr2Special},
                      .owners = kOwners,
