@@ -140,6 +140,7 @@ struct OpponentProfile {
   double knockbackProbe;  // the thrown-back wall probe behind it
   bool probesFromForm;    // that probe measured from the form's x
   double beamY;
+  double beamX = -10;  // its beam starts this far in front of it (behind: negative), at y + beamY
   double blastDamage;
   double specialDamage[2];  // by the form's special flying right, left
   const char* leftBlastHurt;  // the sprite a blast flying left shows

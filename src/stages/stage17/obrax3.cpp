@@ -54,7 +54,9 @@ constexpr EightAttackDef kObrax3 = {
 
 namespace {
 
-const DamageTable kObrax3Hits = eightAttackHits({.cast = kCast, .blastDamage = kBlastDamage});
+const DamageTable kObrax3Hits = eightAttackHits({.cast = kCast,
+                                                  .beamTrails = {stage16::kObjObraxAura1, stage16::kObjObraxAura2},
+                                                  .blastDamage = kBlastDamage});
 
 using Obrax3 = Defined<EightAttackOpponent, kCast, kObrax3, kObrax3Hits>;
 
