@@ -260,7 +260,8 @@ TEST_P(StageOpponent, Special1FiresItsBeamTowardTheForm) {
     double speed = right ? opponentRow().beamSpeed : -opponentRow().beamSpeed;
     EXPECT_DOUBLE_EQ(beam->hspeed, speed);
     EXPECT_DOUBLE_EQ(beam->xscale, right ? 1 : -1);
-    EXPECT_DOUBLE_EQ(beam->x, ox + (right ? 1 : -1) * opponentRow().beamX + speed);
+    const double from = opponentRow().beamRightX;
+    EXPECT_DOUBLE_EQ(beam->x, ox + (right ? from : -from) + speed);
     EXPECT_DOUBLE_EQ(beam->y, oy + opponentRow().beamY);
     EXPECT_DOUBLE_EQ(o.xscale, right ? 1 : -1);
     EXPECT_DOUBLE_EQ(o.specialPower, 0);

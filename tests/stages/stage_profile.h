@@ -140,7 +140,6 @@ struct OpponentProfile {
   double knockbackProbe;  // the thrown-back wall probe behind it
   bool probesFromForm;    // that probe measured from the form's x
   double beamY;
-  double beamX = -10;  // its beam starts this far in front of it (behind: negative), at y + beamY
   double blastDamage;
   double specialDamage[2];  // by the form's special flying right, left
   const char* leftBlastHurt;  // the sprite a blast flying left shows
@@ -161,6 +160,7 @@ struct OpponentProfile {
   OpponentStates states = {};
   double beamSpeed = 35;
   const char* heavyBlowHurt = nullptr;  // what the form's fourth punch and third kick show; nullptr: unchanged
+  double beamRightX = -10;  // where its beam starts fired right, from its x (fired left: as far the other way)
 };
 
 // How the stage's projectiles meet: a form projectile locks with either
