@@ -48,7 +48,13 @@ void PlayerProjectile::onStep() {
   World& w = world();
   if (trail() != kNoObject) w.create(trail(), x, y + def_.trailY);
   PlayerForm* p = owner();
-  if (p && !p->special) end();
+  // It never outlives `special`, and takes its clash with it: a form whose
+  // hold a release or a blow has ended while it lay locked is not left
+  // locked once it is gone.
+  if (p && !p->special) {
+    end();
+    p->clash = 0;
+  }
   if (def_.clashSound) playIfSilent(w, w.assets().sound(def_.clashSound));
 }
 

@@ -56,7 +56,7 @@ TEST_P(StageForm, TheEntranceJumpsBackToItsLoopFrameOrHoldsItsLastFrame) {
     EXPECT_TRUE(jumpedBack);
   } else {
     EXPECT_DOUBLE_EQ(f.frameSpeed, 0);
-    EXPECT_GE(f.frame, last);
+    EXPECT_GE(f.frame, last - 1e-9);  // a pace like 0.2 adds up to it within rounding
     EXPECT_LT(f.frame, last + 1);
   }
   EXPECT_EQ(f.state, index(Entrance));

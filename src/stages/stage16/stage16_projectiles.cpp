@@ -30,9 +30,11 @@ constexpr double kBeamTrailY = -4;
 // form or a wall; a beam that ends because its firer left the fire pose puts
 // the firer in Move.
 const std::vector<BeamOwner> kFirers{&kObrax2, stage17::kObjObrax3};
-const std::vector<ObjectId> kLockFlyingRight{kObjDakroVaunSpecial4, kObjDakroVaunSpecial2};
-const std::vector<ObjectId> kLockFlyingLeft{kObjDakroVaunSpecial3, kObjDakroVaunSpecial1};
-const std::vector<ObjectId> kBeamEnds{kObjDakroVaun, kObjPared};
+const std::vector<ObjectId> kLockFlyingRight{kObjDakroVaunSpecial4, kObjDakroVaunSpecial2,
+                                             stage17::kObjDakroBaseSpecial4, stage17::kObjDakroBaseSpecial2};
+const std::vector<ObjectId> kLockFlyingLeft{kObjDakroVaunSpecial3, kObjDakroVaunSpecial1,
+                                            stage17::kObjDakroBaseSpecial3, stage17::kObjDakroBaseSpecial1};
+const std::vector<ObjectId> kBeamEnds{kObjDakroVaun, stage17::kObjDakroBase, kObjPared};
 
 const ProjectileTable kProjectiles = {
     .playerPairs = {{.right = {"objDakroVaunSpecial1", kObjDakroVaunSpecial1, a::sDakroVaunSpecial},

@@ -1,0 +1,275 @@
+// What stage 17's ally, objCalvex, does beyond stage 12's: its entrance at a
+// sixth of a frame per step, its escort 45 px behind the form on the form's
+// row, its punches at 4/15 of a frame per step, and the opponent's beam that
+// flies through it, hitting it each step and ending the form's special that
+// flies against that beam.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "stage17_fight.h"
+
+namespace skystages {
+namespace {
+
+using namespace obrax3;
+
+using Stage17Ally = Stage17;
+
+TEST_P(Stage17Ally, ItsEntranceRunsAtASixthOfAFramePerStepHoldsItsLastFrameAndTheBannerStartsIt) {
+  sky::core::Ally& a = ally();
+  EXPECT_EQ(a.state, 491);
+  EXPECT_TRUE(shows(a, "sprCalvexEntrance"));
+  h.step(10);
+  EXPECT_NEAR(a.frameSpeed, 1.0 / 6, 1e-12);
+  EXPECT_NEAR(a.frame, 10.0 / 6, 1e-9);
+  h.step(kBannerSteps - 11);
+  EXPECT_DOUBLE_EQ(a.frameSpeed, 0);
+  EXPECT_NEAR(a.frame, 11, 1e-6);  // its last frame of twelve
+  EXPECT_EQ(a.state, 491);
+  h.step();  // step 99
+  EXPECT_EQ(a.state, 492);
+}
+
+TEST_P(Stage17Ally, WhileTheFormsSpecialIs1ItStands45PxBehindTheFormOnItsRowStill) {
+  stillFight();
+  form().x = 1500;
+  form().y = 1000;
+  form().special = 1;
+  ally().x = 1200;
+  ally().y = 800;
+  ally().hspeed = 3;
+  ally().vspeed = 5;
+  ally().xscale = 1;
+  ally().state = calvex(CalvexMove);
+  h.step();
+  EXPECT_DOUBLE_EQ(ally().x, 1455);
+  EXPECT_DOUBLE_EQ(ally().y, 1000);
+  EXPECT_DOUBLE_EQ(ally().hspeed, 0);
+  EXPECT_DOUBLE_EQ(ally().vspeed, 0);
+  EXPECT_TRUE(shows(ally(), "sprCalvexSpecial"));
+  EXPECT_DOUBLE_EQ(ally().xscale, 1);  // it faces the opponent
+  ally().y = 900;  // on its spot already: nothing is set
+  h.step();
+  EXPECT_DOUBLE_EQ(ally().x, 1455);
+  EXPECT_DOUBLE_EQ(ally().y, 900);
+  opponent().x = 1000;  // now to its left: it turns, and the spot is on the form's other side
+  h.step();
+  EXPECT_DOUBLE_EQ(ally().xscale, -1);
+  EXPECT_DOUBLE_EQ(ally().x, 1455);
+  h.step();
+  EXPECT_DOUBLE_EQ(ally().x, 1545);  // 90 px across
+  EXPECT_DOUBLE_EQ(ally().y, 1000);
+  form().special = 0;
+  h.step();
+  EXPECT_TRUE(shows(ally(), "sprCalvexRight"));  // back to the chase
+}
+
+// --- its punches ----------------------------------------------------------------------------------
+
+// The ally attacking an opponent just below it (2 px between the boxes):
+// its punches land nowhere and stay, so each can be counted.
+class Stage17Punches : public Stage17 {
+ protected:
+  void attackOverhead(double startFrame, double gapBelow = 2) {
+    stillFight();
+    ally().x = kOpponentX;
+    ally().y = kOpponentY - 300;
+    opponent().x = ally().x + 1;
+    opponent().y = ally().y + kBoxHeight + gapBelow;
+    ally().state = calvex(CalvexAttack);
+    show(ally(), "sprCalvexCombo");
+    ally().frame = startFrame;
+    ally().frameSpeed = 1;  // what an earlier state left: the attack sets its own
+  }
+  // Steps on, giving the frame each punch was thrown on.
+  std::vector<double> punchFrames(int steps) {
+    std::vector<double> frames;
+    for (int i = 0; i < steps; ++i) {
+      double frame = ally().frame;
+      int before = count("objHitbox4");
+      h.step();
+      if (count("objHitbox4") > before) frames.push_back(frame);
+    }
+    return frames;
+  }
+};
+
+TEST_P(Stage17Punches, At4Over15FromFrame0ItPunchesOnFrames4And8Only) {
+  attackOverhead(0);
+  std::vector<double> frames = punchFrames(31);
+  EXPECT_NEAR(ally().frameSpeed, 4.0 / 15, 1e-12);
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_NEAR(frames[0], 4, 1e-6);  // after 15 steps
+  EXPECT_NEAR(frames[1], 8, 1e-6);  // after 30
+  EXPECT_EQ(ally().state, calvex(CalvexAttack));
+  EXPECT_DOUBLE_EQ(h.first("objHitbox4")->x, ally().x + 10);
+}
+
+TEST_P(Stage17Punches, ItShowsItsComboWithoutRestartingTheFrame) {
+  attackOverhead(0);
+  show(ally(), "sprCalvexRight");
+  ally().frame = 1.5;
+  h.step();
+  EXPECT_TRUE(shows(ally(), "sprCalvexCombo"));
+  EXPECT_NEAR(ally().frame, 1.5 + 4.0 / 15, 1e-9);
+}
+
+TEST_P(Stage17Punches, OutOfReachItShowsItsComboOnceAndGoesBackToTheChase) {
+  attackOverhead(4, 300);
+  show(ally(), "sprCalvexRight");
+  h.step();
+  EXPECT_TRUE(shows(ally(), "sprCalvexCombo"));  // stage 12's ally leaves its sprite
+  EXPECT_EQ(ally().state, calvex(CalvexMove));
+  EXPECT_EQ(count("objHitbox4"), 0);
+}
+
+TEST_P(Stage17Punches, TheFormsSpecialSendsItToMoveAfterThePunchOfThatStep) {
+  attackOverhead(4);
+  form().special = 1;
+  h.step();
+  EXPECT_EQ(count("objHitbox4"), 1);
+  EXPECT_EQ(ally().state, calvex(CalvexMove));
+  h.step();
+  EXPECT_TRUE(shows(ally(), "sprCalvexSpecial"));  // it escorts the form
+}
+
+SKY_ONE_STAGE(Stage17Punches, Stage17);
+
+// --- the opponent's beam ------------------------------------------------------------------------------
+
+// The opponent firing its beam at the form; the ally standing in Defend
+// through the beam fire, 300 px in front of the form (between the two) on
+// the form's row.
+class Stage17Beam : public Stage17 {
+ protected:
+  void beamFight() {
+    stillFight();
+    opponentFires();
+    opponent().state = kSpecial1;
+    opponent().specialPower = 0;  // it fires no second beam
+    ally().state = calvex(CalvexDefend);
+    ally().vida = 100;
+    ally().x = form().x + 300;
+    ally().y = form().y;
+  }
+};
+
+TEST_P(Stage17Beam, TheBeamFliesThroughTheAllyHittingItEveryStepOfOverlap) {
+  beamFight();
+  ally().state = calvex(CalvexDamage1) + 1;  // no script: only the hits move it
+  Instance& beam = spawn("objObrax2Special2", ally().x + 30, ally().y, -30);
+  const int beamId = beam.id();
+  int hits = 0;
+  for (int i = 0; i < 4; ++i) {
+    double before = ally().vida;
+    h.step();
+    ASSERT_TRUE(alive(beamId)) << i;
+    if (ally().vida < before) {
+      ++hits;
+      EXPECT_DOUBLE_EQ(before - ally().vida, 25) << i;
+      EXPECT_EQ(ally().timer(2), 30) << i;  // started again by each hit
+      EXPECT_EQ(ally().state, calvex(CalvexDamage1)) << i;
+      ally().state = calvex(CalvexDamage1) + 1;
+    }
+  }
+  EXPECT_GE(hits, 2);
+  EXPECT_EQ(opponent().state, kSpecial1);  // the beam flies on toward the form
+}
+
+struct SpecialCase {
+  const char* beam;       // striking the ally
+  const char* ended;      // the form's special flying against it, and its trail
+  const char* trail;
+  const char* kept;       // the one flying the beam's way
+};
+
+constexpr SpecialCase kSpecialCases[] = {
+    {"objObrax2Special2", "objDakroBaseSpecial1", "objDakroBaseSpecialAura1", "objDakroBaseSpecial2"},
+    {"objObrax2Special1", "objDakroBaseSpecial2", "objDakroBaseSpecialAura2", "objDakroBaseSpecial1"},
+};
+
+TEST_P(Stage17Beam, AHitOnTheAllyEndsAFreeFlyingSpecialAgainstItAndItsTrailButNotTheHold) {
+  for (const SpecialCase& c : kSpecialCases) {
+    SCOPED_TRACE(c.beam);
+    beamFight();
+    form().special = 1;
+    show(form(), "DakroBaseSpecial3");  // the fire pose
+    const int endedId = spawn(c.ended, kSkyX, kSkyY - 300).id();
+    spawn(c.trail, kSkyX - 100, kSkyY - 300);
+    const int keptId = spawn(c.kept, kSkyX, kSkyY + 300).id();
+    spawnOn(c.beam, ally());
+    h.step();
+    EXPECT_DOUBLE_EQ(ally().vida, 75);
+    EXPECT_FALSE(alive(endedId));
+    EXPECT_EQ(count(c.trail), 0);
+    EXPECT_TRUE(alive(keptId));
+    EXPECT_EQ(form().special, 1);  // still in its fire pose: rooted until its next release
+    EXPECT_EQ(form().clash, 0);
+    EXPECT_TRUE(shows(form(), "DakroBaseSpecial3"));
+    removeAll(c.kept);
+    removeAll(c.beam);
+  }
+}
+
+// A special of the form locked with the beam in a clash. Away from the
+// ally the lock roots the form; once the ally stands in the locked beam, the
+// beam's hit on the ally ends the special, and with it the clash and the
+// hold, as a beam hit on the form itself does: the form moves again.
+class Stage17Clash : public Stage17Beam {
+ protected:
+  void lockedClash() {
+    beamFight();
+    ally().state = calvex(CalvexDamage1) + 1;  // no script: it stays where it is put
+    ally().x = 3000;
+    ally().y = 1950;
+    form().special = 1;
+    show(form(), "DakroBaseSpecial3");
+    const double at = form().x + 300;
+    mineId = spawn("objDakroBaseSpecial1", at, form().y).id();
+    theirsId = spawn("objObrax2Special2", at, form().y).id();
+    h.step();
+    ASSERT_EQ(form().clash, 1);
+    ASSERT_EQ(opponent().state, kClash);
+  }
+  bool movesLeft() {
+    const double x = form().x;
+    h.down(key::A);
+    h.step(2);
+    h.up(key::A);
+    return form().x < x;
+  }
+  int mineId = 0, theirsId = 0;
+};
+
+TEST_P(Stage17Clash, TheLockRootsTheForm) {
+  lockedClash();
+  EXPECT_FALSE(movesLeft());
+  EXPECT_TRUE(alive(mineId));
+}
+
+TEST_P(Stage17Clash, ABeamHitOnTheAllyEndingTheLockedSpecialFreesTheForm) {
+  lockedClash();
+  Instance& theirs = *h.world().find(theirsId);
+  ally().x = theirs.x;
+  ally().y = theirs.y;
+  h.step();
+  EXPECT_DOUBLE_EQ(ally().vida, 75);
+  EXPECT_FALSE(alive(mineId));
+  EXPECT_EQ(count("objDakroBaseSpecialAura1"), 0);
+  EXPECT_TRUE(alive(theirsId));  // the beam lies on
+  EXPECT_EQ(form().special, 0);
+  EXPECT_EQ(form().clash, 0);
+  ally().x = 3000;  // out of the beam's way again
+  EXPECT_TRUE(movesLeft());
+  EXPECT_EQ(form().clash, 0);
+}
+
+SKY_ONE_STAGE(Stage17Clash, Stage17);
+
+SKY_ONE_STAGE(Stage17Beam, Stage17);
+
+SKY_ONE_STAGE(Stage17Ally, Stage17);
+
+}  // namespace
+}  // namespace skystages
