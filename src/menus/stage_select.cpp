@@ -1,7 +1,7 @@
 // The stage select: the carousel objMisiones shows one stage card; the arrows
 // objBoton8 and objBoton9 step it back and forth on release; a press on the
-// card starts that card's arena room, if the stage is built, and the card
-// says so.
+// card starts that card's arena room, and the card says so; the last card
+// starts nothing.
 #include "asset_names.h"
 #include "menu_button.h"
 #include "menu_objects.h"
@@ -12,14 +12,9 @@ namespace sky::menus {
 namespace {
 namespace a = sky::asset;
 
-// A card whose stage is built shows that a press starts it: a call band
+// A card that starts a stage shows that a press starts it: a call band
 // across the bottom of the card, its centre this far above the card's bottom.
 constexpr double kCallBandRise = 30;
-// A card whose stage is not built yet is veiled and says so.
-constexpr double kVeilAlpha = 0.6;
-constexpr double kBandAlpha = 0.85;
-constexpr double kBandHalfHeight = 26;
-constexpr Color kComingSoonColor = kWhite;
 
 class ObjMisiones : public Instance {
  public:
@@ -33,17 +28,8 @@ class ObjMisiones : public Instance {
   void onDraw() override {
     drawSelf();
     std::string room = cardRoom(card());
-    if (room.empty()) return;
-    Box area = bbox();
-    if (world().hasRoom(room)) {
-      world().drawSprite(world().assets().sprite(a::sPressToFight), 0, x, area.bottom - kCallBandRise);
-      return;
-    }
-    world().drawRect(area.left, area.top, area.right, area.bottom, kBlack, kVeilAlpha);
-    world().drawRect(area.left, y - kBandHalfHeight, area.right, y + kBandHalfHeight, kBlack,
-                     kBandAlpha);
-    world().drawText(x, y, "COMING SOON", world().assets().font(a::font0), kComingSoonColor,
-                     HAlign::Center, VAlign::Middle);
+    if (room.empty() || !world().hasRoom(room)) return;
+    world().drawSprite(world().assets().sprite(a::sPressToFight), 0, x, bbox().bottom - kCallBandRise);
   }
   void step(int by) { setSprite(world().assets().sprite(cardAfter(card(), by))); }
 

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "menu_support.h"
-#include "menus/stage_cards.h"
 #include "platform/sdl/software_target.h"
 
 namespace skymenu {
@@ -60,22 +59,6 @@ TEST(MenuScreenshots, TheStageOneCardAndAHoveredButtonAreSaved) {
   ASSERT_EQ(h.spriteName(*h.first("objBoton9")), "sBoton9Hover");
   EXPECT_GT(colours(target), 50);
   ASSERT_TRUE(target.savePng((artefacts() / "menu3-stage1.png").string()));
-  h.world().setCanvas(h.canvas);
-}
-
-TEST(MenuScreenshots, ACardWhoseStageIsNotBuiltYetIsVeiledAndSaysSo) {
-  GameHarness h("Menu3");
-  std::string unbuilt;
-  for (int i = 0; i < 17 && unbuilt.empty(); ++i) {
-    std::string room = sky::menus::cardRoom(h.spriteName(*h.first("objMisiones")));
-    if (!h.world().hasRoom(room)) unbuilt = h.spriteName(*h.first("objMisiones"));
-    else clickOn(h, "objBoton9");
-  }
-  if (unbuilt.empty()) GTEST_SKIP() << "every stage is built";
-  sky::sdl::SoftwareTarget target(1280, 720, GameHarness::assets(), SKYDUEL_BUILD_ASSETS);
-  h.world().setCanvas(target.canvas());
-  h.step();
-  ASSERT_TRUE(target.savePng((artefacts() / "menu3-coming-soon.png").string()));
   h.world().setCanvas(h.canvas);
 }
 

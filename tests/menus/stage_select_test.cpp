@@ -114,20 +114,19 @@ TEST_F(MenuStageSelect, TheLastCardStartsNothingAndTheMusicGoesOn) {
   EXPECT_EQ(card(), "sRender20");
 }
 
-TEST_F(MenuStageSelect, EachCardStartsItsRoomOnceThatStageIsBuiltAndDoesNothingBefore) {
+TEST_F(MenuStageSelect, EveryCardButTheLastStartsItsStage) {
   for (const Card& c : kCards) {
     GameHarness g("Menu3");
     g.first("objMisiones")->sprite = g.sprite(c.card);
     g.clearEvents();
     pressAt(g, spotOf(g, "objMisiones"));
-    if (*c.room && g.world().hasRoom(c.room)) {
+    if (*c.room) {
       EXPECT_EQ(g.world().roomName(), c.room) << c.card;
       EXPECT_TRUE(g.sawEvent("stop_all")) << c.card;
     } else {
       EXPECT_EQ(g.world().roomName(), "Menu3") << c.card;
       EXPECT_TRUE(playing(g, "MusicaMenu")) << c.card;
       EXPECT_FALSE(g.sawEvent("stop_all")) << c.card;
-      EXPECT_FALSE(g.sawEvent(std::string("missing_room ") + c.room)) << c.card;
     }
   }
 }
@@ -160,7 +159,7 @@ TEST_F(MenuStageSelect, ACardThatStartsAStageSaysSoAcrossItsBottom) {
   for (const Card& c : kCards) {
     h.first("objMisiones")->sprite = h.sprite(c.card);
     h.step();
-    const bool starts = *c.room && h.world().hasRoom(c.room);
+    const bool starts = *c.room;
     ASSERT_EQ(log.drawsOf(band), starts ? 1 : 0) << c.card;
     if (!starts) continue;
     sky::Instance& card = *h.first("objMisiones");
