@@ -80,11 +80,11 @@ class PlayerForm : public Fighter {
   virtual void pushAway(double distance);  // the drift of the damage states, unless a wall is behind
   virtual void clampToArena();
   // Whether the Charge state's cloud is already there, by the definition's test.
-  virtual bool chargeCloudRunning() const;
+  bool chargeCloudRunning() const;
   // The opponent's two bars beside its own on the HUD layer.
   virtual void drawOpponentBars();
-  // The exit-key handler: the definition's, the held key in most stages.
-  virtual bool exitsOnHold() const { return def_.exitKey == ExitKey::Held; }
+  // The exit key acts while held (most stages) or on its press, by the definition.
+  bool exitsOnHold() const { return def_.exitKey == ExitKey::Held; }
 
  private:
   // The special (C) and the beam (V): one routine over what sets them apart.
