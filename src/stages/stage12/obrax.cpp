@@ -8,19 +8,13 @@
 #include "asset_names.h"
 #include "core/defined.h"
 #include "core/eight_attack_opponent.h"
+#include "obrax_numbers.h"
 #include "stage12_cast.h"
 
 namespace sky::stage12 {
 
 using namespace core;
 namespace a = sky::asset;
-
-constexpr double kEntranceFrameSpeed = 0.2;
-constexpr double kRowSpeed = 15, kHomingSpeed = 25;
-constexpr double kKnockbackProbe = 15;
-constexpr double kChargeFrameSpeed = 0.5;
-constexpr double kBeamSpeed = 30;
-constexpr double kBlastDamage = 1;
 
 constexpr EightAttackDef kObrax = {
     .opponent = {.self = kObjObrax,
@@ -38,19 +32,19 @@ constexpr EightAttackDef kObrax = {
                              .heavyBlow = a::sObraxDamage4},
                  .blast = kObjObraxBullet,
                  .beam = {kObjObraxSpecial1, kObjObraxSpecial2},
-                 .entrance = Entrance::holds().at(kEntranceFrameSpeed),
+                 .entrance = Entrance::holds().at(kObraxEntranceFrameSpeed),
                  .clamp = ArenaClamp::BeforeScript,
-                 .chaseSpeed = kRowSpeed,
-                 .homingSpeed = kHomingSpeed,
-                 .chargeFrameSpeed = kChargeFrameSpeed,
-                 .beamSpeed = kBeamSpeed,
-                 .knockbackProbe = kKnockbackProbe,
+                 .chaseSpeed = kObraxRowSpeed,
+                 .homingSpeed = kObraxHomingSpeed,
+                 .chargeFrameSpeed = kObraxChargeFrameSpeed,
+                 .beamSpeed = kObraxBeamSpeed,
+                 .knockbackProbe = kObraxKnockbackProbe,
                  .lethalStun = LethalStun::Falls},
 };
 
 namespace {
 
-const DamageTable kObraxHits = eightAttackHits({.cast = kCast, .blastDamage = kBlastDamage});
+const DamageTable kObraxHits = eightAttackHits({.cast = kCast, .blastDamage = kObraxBlastDamage});
 
 using Obrax = Defined<EightAttackOpponent, kCast, kObrax, kObraxHits>;
 

@@ -7,6 +7,7 @@
 #include "core/defined.h"
 #include "core/eight_attack_opponent.h"
 #include "stage17_cast.h"
+#include "stages/stage12/obrax_numbers.h"
 #include "stages/stage12/stage12_objects.h"
 #include "stages/stage16/stage16_objects.h"
 
@@ -15,13 +16,7 @@ namespace sky::stage17 {
 using namespace core;
 namespace a = sky::asset;
 
-constexpr double kEntranceFrameSpeed = 0.2;
-constexpr double kRowSpeed = 15, kHomingSpeed = 25;
-constexpr double kKnockbackProbe = 15;
-constexpr double kChargeFrameSpeed = 0.5;
-constexpr double kBeamSpeed = 30;
 constexpr double kBeamAhead = 170, kBeamRise = -4;
-constexpr double kBlastDamage = 1;
 
 constexpr EightAttackDef kObrax3 = {
     .opponent = {.self = kObjObrax3,
@@ -39,16 +34,16 @@ constexpr EightAttackDef kObrax3 = {
                              .heavyBlow = a::sprObraxDamage4},
                  .blast = stage12::kObjObraxBullet,
                  .beam = {stage16::kObjObrax2Special1, stage16::kObjObrax2Special2},
-                 .entrance = Entrance::holds().at(kEntranceFrameSpeed),
+                 .entrance = Entrance::holds().at(stage12::kObraxEntranceFrameSpeed),
                  .clamp = ArenaClamp::BeforeScript,
-                 .chaseSpeed = kRowSpeed,
-                 .homingSpeed = kHomingSpeed,
-                 .chargeFrameSpeed = kChargeFrameSpeed,
-                 .beamSpeed = kBeamSpeed,
+                 .chaseSpeed = stage12::kObraxRowSpeed,
+                 .homingSpeed = stage12::kObraxHomingSpeed,
+                 .chargeFrameSpeed = stage12::kObraxChargeFrameSpeed,
+                 .beamSpeed = stage12::kObraxBeamSpeed,
                  .beamRightX = kBeamAhead,
                  .beamLeftX = -kBeamAhead,
                  .beamY = kBeamRise,
-                 .knockbackProbe = kKnockbackProbe,
+                 .knockbackProbe = stage12::kObraxKnockbackProbe,
                  .lethalStun = LethalStun::Falls},
 };
 
@@ -56,7 +51,7 @@ namespace {
 
 const DamageTable kObrax3Hits = eightAttackHits({.cast = kCast,
                                                   .beamTrails = {stage16::kObjObraxAura1, stage16::kObjObraxAura2},
-                                                  .blastDamage = kBlastDamage});
+                                                  .blastDamage = stage12::kObraxBlastDamage});
 
 using Obrax3 = Defined<EightAttackOpponent, kCast, kObrax3, kObrax3Hits>;
 
