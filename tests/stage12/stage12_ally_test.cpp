@@ -87,31 +87,15 @@ TEST_P(Stage12Ally, Within5PxItAttacksAndAtExactly5ItKeepsItsSpeedAndState) {
 
 // --- the punches --------------------------------------------------------------------------------
 
-// The ally attacking an opponent just below it (2 px between the boxes):
-// its punches land nowhere and stay, so each can be counted and placed.
+// The ally attacking an opponent just below it (2 px between the boxes).
 class Stage12Punches : public Stage12 {
  protected:
   void attackOverhead(int side, double startFrame, double pace) {
     stillFight();
-    ally().x = kArenaX;
-    ally().y = kArenaY - 300;
-    opponent().x = ally().x + side;
-    opponent().y = ally().y + kBodyHeight + 2;
-    ally().state = allyIndex(AllyAttack);
+    attackAbove(side, 2);
     show(ally(), "DakroLyrnCombo");
     ally().frame = startFrame;
     ally().frameSpeed = pace;
-  }
-  // Steps on, giving the frame each punch was thrown on.
-  std::vector<double> punchFrames(int steps) {
-    std::vector<double> frames;
-    for (int i = 0; i < steps; ++i) {
-      double frame = ally().frame;
-      int before = count("objHitbox4");
-      h.step();
-      if (count("objHitbox4") > before) frames.push_back(frame);
-    }
-    return frames;
   }
 };
 

@@ -41,7 +41,7 @@ TEST_P(Stage17Ally, WhileTheFormsSpecialIs1ItStands45PxBehindTheFormOnItsRowStil
   ally().hspeed = 3;
   ally().vspeed = 5;
   ally().xscale = 1;
-  ally().state = calvex(CalvexMove);
+  ally().state = allyIndex(AllyMove);
   h.step();
   EXPECT_DOUBLE_EQ(ally().x, 1455);
   EXPECT_DOUBLE_EQ(ally().y, 1000);
@@ -67,31 +67,16 @@ TEST_P(Stage17Ally, WhileTheFormsSpecialIs1ItStands45PxBehindTheFormOnItsRowStil
 
 // --- its punches ----------------------------------------------------------------------------------
 
-// The ally attacking an opponent just below it (2 px between the boxes):
-// its punches land nowhere and stay, so each can be counted.
+// The ally attacking an opponent just below it (2 px between the boxes
+// unless `gapBelow` says otherwise).
 class Stage17Punches : public Stage17 {
  protected:
   void attackOverhead(double startFrame, double gapBelow = 2) {
     stillFight();
-    ally().x = kOpponentX;
-    ally().y = kOpponentY - 300;
-    opponent().x = ally().x + 1;
-    opponent().y = ally().y + kBoxHeight + gapBelow;
-    ally().state = calvex(CalvexAttack);
+    attackAbove(1, gapBelow);
     show(ally(), "sprCalvexCombo");
     ally().frame = startFrame;
     ally().frameSpeed = 1;  // what an earlier state left: the attack sets its own
-  }
-  // Steps on, giving the frame each punch was thrown on.
-  std::vector<double> punchFrames(int steps) {
-    std::vector<double> frames;
-    for (int i = 0; i < steps; ++i) {
-      double frame = ally().frame;
-      int before = count("objHitbox4");
-      h.step();
-      if (count("objHitbox4") > before) frames.push_back(frame);
-    }
-    return frames;
   }
 };
 
@@ -102,7 +87,7 @@ TEST_P(Stage17Punches, At4Over15FromFrame0ItPunchesOnFrames4And8Only) {
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_NEAR(frames[0], 4, 1e-6);  // after 15 steps
   EXPECT_NEAR(frames[1], 8, 1e-6);  // after 30
-  EXPECT_EQ(ally().state, calvex(CalvexAttack));
+  EXPECT_EQ(ally().state, allyIndex(AllyAttack));
   EXPECT_DOUBLE_EQ(h.first("objHitbox4")->x, ally().x + 10);
 }
 
@@ -120,7 +105,7 @@ TEST_P(Stage17Punches, OutOfReachItShowsItsComboOnceAndGoesBackToTheChase) {
   show(ally(), "sprCalvexRight");
   h.step();
   EXPECT_TRUE(shows(ally(), "sprCalvexCombo"));  // stage 12's ally leaves its sprite
-  EXPECT_EQ(ally().state, calvex(CalvexMove));
+  EXPECT_EQ(ally().state, allyIndex(AllyMove));
   EXPECT_EQ(count("objHitbox4"), 0);
 }
 
@@ -129,7 +114,7 @@ TEST_P(Stage17Punches, TheFormsSpecialSendsItToMoveAfterThePunchOfThatStep) {
   form().special = 1;
   h.step();
   EXPECT_EQ(count("objHitbox4"), 1);
-  EXPECT_EQ(ally().state, calvex(CalvexMove));
+  EXPECT_EQ(ally().state, allyIndex(AllyMove));
   h.step();
   EXPECT_TRUE(shows(ally(), "sprCalvexSpecial"));  // it escorts the form
 }
@@ -148,7 +133,7 @@ class Stage17Beam : public Stage17 {
     opponentFires();
     opponent().state = kSpecial1;
     opponent().specialPower = 0;  // it fires no second beam
-    ally().state = calvex(CalvexDefend);
+    ally().state = allyIndex(AllyDefend);
     ally().vida = 100;
     ally().x = form().x + 300;
     ally().y = form().y;
@@ -157,7 +142,7 @@ class Stage17Beam : public Stage17 {
 
 TEST_P(Stage17Beam, TheBeamFliesThroughTheAllyHittingItEveryStepOfOverlap) {
   beamFight();
-  ally().state = calvex(CalvexDamage1) + 1;  // no script: only the hits move it
+  ally().state = allyIndex(AllyDamage1) + 1;  // no script: only the hits move it
   Instance& beam = spawn("objObrax2Special2", ally().x + 30, ally().y, -30);
   const int beamId = beam.id();
   int hits = 0;
@@ -169,8 +154,8 @@ TEST_P(Stage17Beam, TheBeamFliesThroughTheAllyHittingItEveryStepOfOverlap) {
       ++hits;
       EXPECT_DOUBLE_EQ(before - ally().vida, 25) << i;
       EXPECT_EQ(ally().timer(2), 30) << i;  // started again by each hit
-      EXPECT_EQ(ally().state, calvex(CalvexDamage1)) << i;
-      ally().state = calvex(CalvexDamage1) + 1;
+      EXPECT_EQ(ally().state, allyIndex(AllyDamage1)) << i;
+      ally().state = allyIndex(AllyDamage1) + 1;
     }
   }
   EXPECT_GE(hits, 2);
@@ -220,7 +205,7 @@ class Stage17Clash : public Stage17Beam {
  protected:
   void lockedClash() {
     beamFight();
-    ally().state = calvex(CalvexDamage1) + 1;  // no script: it stays where it is put
+    ally().state = allyIndex(AllyDamage1) + 1;  // no script: it stays where it is put
     ally().x = 3000;
     ally().y = 1950;
     form().special = 1;

@@ -43,7 +43,7 @@ TEST_P(Stage17Form, AReleaseThatFiresNothingKeepsTheHoldExactlyWhileTheFirePoseS
     h.up(key::A);
     EXPECT_EQ(form().x < x, c.special == 0);  // free to move in the next step, or rooted
     form().special = 0;
-    nextToOpponent(form(), 600, -1);
+    besideOpponent(form(), 600, -1);
   }
 }
 
@@ -61,7 +61,7 @@ TEST_P(Stage17Form, AReleaseAfter20To24StepsOfHoldingEndsTheHold) {
 
 TEST_P(Stage17Form, AGuardDuringTheFlightLetsACReleaseEndTheSpecialAndItsWholeTrail) {
   stillFight();
-  nextToOpponent(form(), 1500, -1);
+  besideOpponent(form(), 1500, -1);
   holdAndRelease(key::C, 25);  // level 50: it fires
   ASSERT_EQ(count("objDakroBaseSpecial1"), 1);
   EXPECT_TRUE(shows(form(), "DakroBaseSpecial3"));

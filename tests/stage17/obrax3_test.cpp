@@ -26,10 +26,10 @@ TEST_P(Stage17Opponent, BothFightersWithin100PxItChasesTheFarther) {
   for (const TargetCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + ": form " + std::to_string(c.formGap) + ", ally " +
                  std::to_string(c.allyGap));
-    opponent().x = kOpponentX;
-    opponent().y = kOpponentY;
-    nextToOpponent(form(), c.formGap, -1);
-    nextToOpponent(ally(), c.allyGap, 1);
+    opponent().x = kArenaX;
+    opponent().y = kArenaY;
+    besideOpponent(form(), c.formGap, -1);
+    besideOpponent(ally(), c.allyGap, 1);
     opponent().state = c.from;
     h.step();
     EXPECT_EQ(opponent().state, c.to);
@@ -38,17 +38,17 @@ TEST_P(Stage17Opponent, BothFightersWithin100PxItChasesTheFarther) {
 
 TEST_P(Stage17Opponent, ItsBeamStarts170PxAheadAndFliesThroughTheAllyToTheForm) {
   stillFight();
-  nextToOpponent(form(), 800, -1);
+  besideOpponent(form(), 800, -1);
   ally().x = form().x + 400;
   ally().y = form().y + 4;
-  ally().state = calvex(CalvexDefend);
+  ally().state = allyIndex(AllyDefend);
   opponent().state = 18;
   opponent().specialPower = 80;
   h.step();
   Instance* beam = h.first("objObrax2Special2");
   ASSERT_NE(beam, nullptr);
-  EXPECT_DOUBLE_EQ(beam->x, kOpponentX - 170 - 30);
-  EXPECT_DOUBLE_EQ(beam->y, kOpponentY - 4);
+  EXPECT_DOUBLE_EQ(beam->x, kArenaX - 170 - 30);
+  EXPECT_DOUBLE_EQ(beam->y, kArenaY - 4);
   const int beamId = beam->id();
   bool allyHit = false;
   for (int i = 0; i < 60 && alive(beamId); ++i) {
