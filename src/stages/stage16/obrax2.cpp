@@ -16,7 +16,7 @@
 // Its strike is armed anywhere under 25 px, but its blows only go on within
 // the chain's 7 px, and a first blow whose sprite already shows (a chain
 // that broke off after it) makes no hitbox: struck where it stood, a form
-// 9 to 25 px away was never hit again, and the two stood there for good.
+// 7 to 25 px away was never hit again, and the two stood there for good.
 // So a strike that begins beyond the chain's reach flies in first, and its
 // first blow is thrown once the form is within reach.
 #include "asset_names.h"
