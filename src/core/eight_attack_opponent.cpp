@@ -41,17 +41,6 @@ void EightAttackOpponent::runState() {
   Opponent::runState();
 }
 
-void EightAttackOpponent::chase(const Fighter& f) {
-  const OpponentDef& o = def();
-  dir = directionTo(f);
-  if (eq(y, f.y)) {
-    hspeed = dir * o.chaseSpeed;
-    vspeed = 0;
-  } else {
-    world().moveTowards(*this, f.x, f.y, o.homingSpeed);
-  }
-}
-
 // The rest of the script runs after a turn to the ally: a player form in
 // reach is struck through the first-blow timer all the same.
 void EightAttackOpponent::moveState() {

@@ -39,8 +39,6 @@ class EightAttackOpponent : public Opponent {
   void clashState() override;
 
   // Building blocks.
-  // Toward `f`: along the row when on its y, straight at it otherwise.
-  virtual void chase(const Fighter& f);
   // One step of a blow of a chain on `on` (nullptr: gone): `chain` its
   // states, `afterLast` where the last blow leads.
   void chainBlow(int blow, const Fighter* on, const int (&chain)[4], int afterLast);

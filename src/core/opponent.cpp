@@ -98,20 +98,22 @@ void Opponent::moveState() {
   Fighter* t = target();
   if (!t) return;
   double d = gapTo(*t);
-  if (gt(d, def_.blowRange) && lt(d, def_.volleyRange)) {
-    dir = directionTo(*t);
-    if (eq(y, t->y)) {
-      hspeed = dir * def_.chaseSpeed;
-      vspeed = 0;
-    } else {
-      world().moveTowards(*this, t->x, t->y, def_.homingSpeed);
-    }
-  }
+  if (gt(d, def_.blowRange) && lt(d, def_.volleyRange)) chase(*t);
   if (lt(d, def_.blowRange)) setTimer(kFirstBlow, 1);
   if (gt(d, def_.volleyRange) && lt(d, def_.volleyLimit)) state = def_.states.ki;
   if (gt(d, def_.teleportRange)) state = def_.states.teleport;
   if (ne(hspeed, 0)) show(def_.sprites.right);
   faceTowards(*t);
+}
+
+void Opponent::chase(const Fighter& f) {
+  dir = directionTo(f);
+  if (eq(y, f.y)) {
+    hspeed = dir * def_.chaseSpeed;
+    vspeed = 0;
+  } else {
+    world().moveTowards(*this, f.x, f.y, def_.homingSpeed);
+  }
 }
 
 void Opponent::comboState(int blow) {

@@ -63,6 +63,8 @@ class Opponent : public Fighter {
 
   // Building blocks of the scripts.
   double gapToTarget() const;
+  // Toward `f`: along the row when on its y, straight at it otherwise.
+  virtual void chase(const Fighter& f);
   virtual void fireBlast(bool right);
   virtual void clampToArena();
   // The thrown-back step away from `from`, unless a wall stands at the probe point.

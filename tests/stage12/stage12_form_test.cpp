@@ -184,9 +184,24 @@ TEST_P(Stage12Form, AReleaseInTheFirePoseKeepsTheHoldOnlyWhileAnOwnSpecialFlies)
 // --- a lost clash --------------------------------------------------------------------------------------
 
 // The opponent's beam wins the clash and reaches the form while the form's
-// beam still lies against it: the form is thrown back, and once it has
-// recovered it moves again (its clash flag never stays behind).
-TEST_P(Stage12Form, AfterLosingAClashTheFormRecoversAndMovesAgain) {
+// beam still lies against it: the hit ends that beam at once, the form is
+// thrown back with no lock left behind, and once it has recovered it moves
+// again.
+//
+// This is no test of the lock guard (a locked projectile sets the form's
+// `clash` only while `special` is 1), and no stage-12 fight reaches that
+// guard: here a beam hit destroys the form's special and beam flying toward
+// it, so they never touch the beam again in that step (no collision runs for
+// an instance destroyed earlier in it), and whatever else clears `special`
+// does so in the form's own step, after which the projectile ends in its
+// step. The guard is held where a projectile outlives the hit that cleared
+// `special`: StageProjectiles.ALockNeverUndoesAHitThatEndedTheClashInTheSameStep
+// (stages 13, 14 and 15, whose beam hit leaves the form's projectiles to end
+// in their next step), Stage11Form.AfterAHitEndsTheClashTheFormMovesGuardsChargesAndPunchesAgain
+// (stage 11, a projectile locked with the other of two opponent beams) and
+// ClashLock.ALockAfterAHitThatClearedSpecialLeavesClashAtZero (stage 1's
+// handlers called in the harmful order).
+TEST_P(Stage12Form, ABeamThatWinsTheClashEndsTheLockedBeamWithItsHitAndTheFormMovesAgain) {
   stillFight();
   form().state = index(Normal);
   opponentFires();

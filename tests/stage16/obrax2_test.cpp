@@ -1,6 +1,7 @@
 // What stage 16's opponent objObrax2 does differently from the pattern: its
 // Move bands (a blow within 25 px, the volley up to 1200 px, the teleport
-// beyond), a blow's stun that countdown timer 8 ends 40 steps after the last
+// beyond), a strike begun beyond its chain's 7 px that flies in before its
+// first blow, a blow's stun that countdown timer 8 ends 40 steps after the last
 // blow while countdown timer 2 sets Move again 64 steps after it, the third
 // kick's 30-step throw, and a beam that starts 170 px ahead of it.
 #include <string>
@@ -45,6 +46,59 @@ TEST_P(Stage16, MoveStrikesWithin25ChasesUpTo800VolleysUpTo1200AndTeleportsBeyon
       q.g.step();
       EXPECT_EQ(o.state, c.strikes ? kAttack : op::kMove);
     }
+  }
+}
+
+struct StrikeCase {
+  double gap;           // px between the boxes as Move arms the strike
+  const char* showing;  // its sprite then
+  int landsInStep;      // the step, counted from Move's, in which its first blow lands
+  double flown;         // px it flies in before the blow
+};
+
+// Its chain goes on only within 7 px, and a first blow whose sprite already
+// shows (a chain that broke off after it) makes no hitbox: struck where it
+// stood, the form stayed out of reach for good. A strike begun beyond 7 px
+// flies in at 15 px a step first.
+TEST_P(Stage16, AStrikeBegunBeyondItsChainsReachFliesInAndLandsItsFirstBlow) {
+  const StrikeCase cases[] = {{9, "sprObraxCombo1", 3, 15},   // the gap a teleport after a beam hit leaves
+                              {17, "sprObraxCombo1", 3, 15},  // the gap three blows' drift leave
+                              {24, "sprObraxMove", 4, 30},
+                              {7, "sprObraxCombo2", 2, 0},
+                              {3, "sprObraxMove", 2, 0}};
+  for (const StrikeCase& c : cases) {
+    SCOPED_TRACE(c.gap);
+    QuietFight q(stage(), 600);
+    sky::core::PlayerForm& f = q.form();
+    sky::core::Opponent& o = q.opponent();
+    placeAt(f, o, c.gap);
+    o.sprite = q.g.sprite(c.showing);
+    o.state = op::kMove;
+    const double x = o.x;
+    int steps = 0;
+    while (steps < 10 && f.vida == 100) {
+      q.g.step();
+      ++steps;
+    }
+    EXPECT_EQ(steps, c.landsInStep);
+    EXPECT_DOUBLE_EQ(f.vida, 99.5);
+    EXPECT_EQ(q.g.spriteName(o), "sprObraxCombo1");
+    EXPECT_DOUBLE_EQ(o.x, x - c.flown);
+    EXPECT_EQ(q.g.count("objHitbox2"), 0);  // the one hitbox, spent on the form
+  }
+}
+
+TEST_P(Stage16, AStrikeWhoseFormLeavesThe25PxBandBeforeItsBlowGoesBackToMove) {
+  for (double gap : {25.0, 60.0}) {
+    SCOPED_TRACE(gap);
+    QuietFight q(stage(), 600);
+    sky::core::Opponent& o = q.opponent();
+    placeAt(q.form(), o, gap);
+    o.sprite = q.g.sprite("sprObraxMove");
+    o.state = kAttack;
+    q.g.step();
+    EXPECT_EQ(o.state, op::kMove);
+    EXPECT_EQ(q.g.count("objHitbox2"), 0);
   }
 }
 

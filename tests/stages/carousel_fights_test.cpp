@@ -1,6 +1,7 @@
 // Each built stage chosen from the stage select and fought to the end: a
 // player who flies in and punches wins, one who flies in and never strikes
-// loses; either way the result banner leads back to Menu3. The exit key
+// loses, and one who never touches a key is beaten (or, beside an ally,
+// won for); either way the result banner leads back to Menu3. The exit key
 // leaves for Menu.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ using skymenu::spotOf;
 namespace key = sky::key;
 
 constexpr int kFightLimit = 30000;  // steps
+constexpr int kIdleFightLimit = 60000;  // steps: an ally's fight beside an idle form is a long one
 constexpr double kNear = 25;         // px: close enough to stop flying in
 
 class CarouselFight : public ::testing::TestWithParam<StageProfile> {
@@ -82,6 +84,20 @@ TEST_P(CarouselFight, APlayerWhoNeverStrikesLoses) {
   fight(false);
   EXPECT_EQ(bannerSprite(), "sLose");
   EXPECT_LE(fighter(GetParam().form.object).vida, 0);
+  expectBackInMenu3();
+}
+
+// The opponent must come and beat a form that stands where the fight put it.
+TEST_P(CarouselFight, AnIdlePlayerIsBeatenUnlessItsAllyWins) {
+  chooseStage();
+  const char* end = GetParam().end;
+  int steps = 0;
+  for (; steps < kIdleFightLimit && h.count(end) == 0; ++steps) h.step();
+  ASSERT_LT(steps, kIdleFightLimit) << "no result banner";
+  if (!GetParam().ally) {
+    EXPECT_EQ(bannerSprite(), "sLose");
+    EXPECT_LE(fighter(GetParam().form.object).vida, 0);
+  }
   expectBackInMenu3();
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/fight_rules.h"
 #include "engine/color.h"
 #include "stage_fight.h"
 
@@ -510,9 +511,12 @@ TEST_P(StageOpponent, EachBlowDropsAHitbox3PxBehindItsFacing) {
   startFight();
   for (double facing : {1.0, -1.0}) {
     SCOPED_TRACE(facing);
-    standApart(-400);
-    form().y -= 500;  // out of the hitbox's reach
+    standApart(0);
     sky::core::Opponent& o = opponent();
+    // Straight above it, 3 px clear: within a blow's reach, out of the hitbox's.
+    form().y = o.y - 200;
+    form().y += sky::core::gapBetween(form(), o) - 3;
+    ASSERT_DOUBLE_EQ(sky::core::gapBetween(form(), o), 3);
     o.state = ops().attack;
     show(o, opponentRow().ki);
     o.xscale = facing;

@@ -12,6 +12,13 @@
 // back to Move 40 steps after the last one. Its hurt states never end the
 // fight by themselves (the form's step sends it to Week), and it falls
 // keeping its sideways speed.
+//
+// Its strike is armed anywhere under 25 px, but its blows only go on within
+// the chain's 7 px, and a first blow whose sprite already shows (a chain
+// that broke off after it) makes no hitbox: struck where it stood, a form
+// 7 to 25 px away was never hit again, and the two stood there for good.
+// So a strike that begins beyond the chain's reach flies in first, and its
+// first blow is thrown once the form is within reach.
 #include "asset_names.h"
 #include "core/opponent.h"
 #include "core/pattern_hits.h"
@@ -96,14 +103,36 @@ class Obrax2 : public Opponent {
  public:
   Obrax2() : Opponent(kCast, kObrax2Hits) {}
 
-  // Countdown timer 8 puts it back in Move, whatever it does by then.
+  // Countdown timer 8 puts it back in Move, whatever it does by then. A
+  // strike that begins out of reach shows its flight, not its first blow.
   void onTimer(int index) override {
     if (index == kMoveAgainTimer) {
       state = def().states.move;
       return;
     }
     Opponent::onTimer(index);
+    if (index == opponent_timer::kFirstBlow && outOfReach()) show(def().sprites.right);
   }
+
+ protected:
+  // Until its first blow is thrown it flies at a form beyond the chain's
+  // reach, and goes back to Move should the form get out of the strike's band.
+  void comboState(int blow) override {
+    Fighter* t = target();
+    if (blow > 0 || !t || shows(def().sprites.combo[0]) || !outOfReach()) {
+      Opponent::comboState(blow);
+      return;
+    }
+    if (!lt(gapTo(*t), def().blowRange)) {
+      state = def().states.move;
+      return;
+    }
+    chase(*t);
+    faceTowards(*t);
+  }
+
+ private:
+  bool outOfReach() const { return gt(gapToTarget(), def().comboRange); }
 };
 
 }  // namespace
