@@ -6,6 +6,7 @@
 #include "engine/manifest.h"
 #include "engine/required_assets.h"
 #include "output_files.h"
+#include "output_guard.h"
 #include "platform/sdl/asset_files.h"
 
 namespace sky::app {
@@ -66,7 +67,7 @@ std::unique_ptr<GameSetup> prepareGame(const Options& o) {
   chooseStart(*g, o);
   loadAllSettings(*g, o);
   try {
-    checkOutputs(o);
+    checkOutputs(o, g->assetDir);
   } catch (const OutputError& e) {
     throw StartupError(e.what());
   }

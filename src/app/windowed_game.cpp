@@ -45,6 +45,7 @@ int runWindowed(const Options& o, GameSetup& g) {
     clock.sleepUntilNextStep();
   }
   trace.finish();
+  recording.finish();
   return 0;
 }
 
