@@ -160,7 +160,9 @@ void checkApart(const Output& a, const Output& b) {
     for (const std::string& y : placesOf(b.path)) same = same || x == y;
   auto ida = fileId(a.path);
   same = same || (ida && !isStream(a.path) && ida == fileId(b.path));
-  if (same) throw OutputError(a.path + ": named for both the " + a.what + " and the " + b.what);
+  if (same)
+    throw OutputError(a.path + ": named for both the " + a.what + " and the " + b.what +
+                      (a.path == b.path ? "" : " " + b.path));
 }
 
 // The name without its ".part", and whether it had one.
