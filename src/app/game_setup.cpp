@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "asset_folder.h"
 #include "asset_names.h"
 #include "engine/manifest.h"
 #include "engine/required_assets.h"
@@ -12,9 +13,6 @@
 namespace sky::app {
 
 namespace {
-constexpr const char* kManifestFile = "manifest.json";
-constexpr const char* kDefaultSettingsFile = "settings.json";
-
 // Every asset name the game's code can ask for, from the generated header.
 constexpr AssetNameLists kGameAssets{asset_lists::kSprites, asset_lists::kSounds, asset_lists::kFonts};
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "asset_folder.h"
 #include "output_files.h"
 #include "part_file.h"
 #include "screenshot_series.h"
@@ -22,9 +23,6 @@ namespace sky::app {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kManifestFile = "manifest.json";
-constexpr const char* kDefaultSettingsFile = "settings.json";
-constexpr const char* kPartSuffix = ".part";
 constexpr long kFallbackNameMax = 255;
 
 using FileId = std::pair<dev_t, ino_t>;
@@ -117,7 +115,7 @@ struct Output {
   std::string what;
 };
 
-// The longest name and path the file system takes in `folder`.
+// The name and path of the output's .part within the file system's lengths.
 void checkLength(const std::string& path, const std::string& what) {
   const fs::path p(partName(path));
   fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
@@ -159,7 +157,7 @@ void checkApart(const Output& a, const Output& b) {
   for (const std::string& x : placesOf(a.path))
     for (const std::string& y : placesOf(b.path)) same = same || x == y;
   auto ida = fileId(a.path);
-  same = same || (ida && !isStream(a.path) && ida == fileId(b.path));
+  same = same || (ida && ida == fileId(b.path));
   if (same)
     throw OutputError(a.path + ": named for both the " + a.what + " and the " + b.what +
                       (a.path == b.path ? "" : " " + b.path));

@@ -16,7 +16,6 @@ namespace sky::app {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kPartSuffix = ".part";
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 
 // The file a write to `path` replaces: `path` itself, or where its links lead.

@@ -9,6 +9,8 @@
 
 namespace sky::app {
 
+constexpr const char* kPartSuffix = ".part";
+
 // The name an output is written under until it is complete.
 std::string partName(const std::string& path);
 

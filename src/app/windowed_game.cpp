@@ -44,8 +44,9 @@ int runWindowed(const Options& o, GameSetup& g) {
     if (o.steps >= 0 && step >= o.steps) break;
     clock.sleepUntilNextStep();
   }
-  trace.finish();
+  // The recording first: the player's input is the harder one to make again.
   recording.finish();
+  trace.finish();
   return 0;
 }
 
