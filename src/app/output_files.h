@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,6 @@ class World;
 }
 
 namespace sky::app {
-
-class OutputError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The --trace file, if one was asked for: one JSON line per step, each
 // written with its newline at once.

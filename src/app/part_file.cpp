@@ -5,11 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-
-#include "output_files.h"
 
 namespace sky::app {
 
@@ -17,6 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
+constexpr mode_t kPermissionBits = 07777;
 
 // The file a write to `path` replaces: `path` itself, or where its links lead.
 std::string replacedFile(const std::string& path) {
@@ -30,7 +28,7 @@ std::string partName(const std::string& path) { return replacedFile(path) + kPar
 
 bool isStream(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
 PartFile::PartFile(std::string path, std::string what)
@@ -46,12 +44,11 @@ PartFile::PartFile(std::string path, std::string what)
   fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
   if (fd_ < 0) {
     const int why = errno;
-    committed_ = true;  // the .part there is not this run's
     throw OutputError(path_ + ": cannot write the " + what_ + " to " + part_ + " (" + std::strerror(why) + ")");
   }
   // A file replaced keeps its permissions.
   struct stat old {};
-  if (::stat(target_.c_str(), &old) == 0) (void)::fchmod(fd_, old.st_mode & 07777);
+  if (::stat(target_.c_str(), &old) == 0) (void)::fchmod(fd_, old.st_mode & kPermissionBits);
 }
 
 PartFile::PartFile(PartFile&& other) noexcept

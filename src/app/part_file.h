@@ -4,10 +4,17 @@
 // it in one rename once the run has ended well. Until then NAME is left as it
 // was; a run that fails removes its .part, one that is killed leaves it.
 // NAME may be a link: the file it leads to is the one replaced.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace sky::app {
+
+// An output that cannot be written: one line naming it, exit status 2.
+class OutputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 constexpr const char* kPartSuffix = ".part";
 
