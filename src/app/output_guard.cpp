@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 constexpr long kFallbackNameMax = 255;
 
+constexpr const char* kAssetFile = "asset file";
+
 using FileId = std::pair<dev_t, ino_t>;
 
 // The device and inode of the file at `path` (links followed), for a regular
@@ -68,20 +70,20 @@ struct ReadFile {
 // The files a run reads, by where they are and by what they are.
 class ReadFiles {
  public:
-  void add(const std::string& path, const std::string& what) {
-    byPlace_.emplace(location(path), ReadFile{path, what});
-    if (auto id = fileId(path)) byId_.emplace(*id, ReadFile{path, what});
-  }
+  void add(const std::string& path, const std::string& what) { addAt(location(path), path, what); }
   // Every file under `dir`, through links to folders, each folder once.
   void addFolder(const fs::path& dir, std::set<FileId>& seen) {
     auto id = fileId(dir.string());
     std::error_code ec;
-    if (!id || !seen.insert(*id).second || !fs::is_directory(dir, ec)) return;
+    const fs::path real = fs::canonical(dir, ec);
+    if (ec || !id || !seen.insert(*id).second || !fs::is_directory(real, ec)) return;
     for (const fs::directory_entry& e : fs::directory_iterator(dir, fs::directory_options::skip_permission_denied, ec)) {
       if (e.is_directory(ec))
         addFolder(e.path(), seen);
-      else
-        add(e.path().string(), "asset file");
+      else if (e.is_symlink(ec))
+        add(e.path().string(), kAssetFile);
+      else  // found in a folder whose real path is known: no link to follow
+        addAt((real / e.path().filename()).string(), e.path().string(), kAssetFile);
     }
   }
   // What `path` would overwrite, if it is or leads to a file read.
@@ -94,6 +96,11 @@ class ReadFiles {
   const std::map<std::string, ReadFile>& places() const { return byPlace_; }
 
  private:
+  void addAt(const std::string& place, const std::string& path, const std::string& what) {
+    byPlace_.emplace(place, ReadFile{path, what});
+    if (auto id = fileId(path)) byId_.emplace(*id, ReadFile{path, what});
+  }
+
   std::map<std::string, ReadFile> byPlace_;
   std::map<FileId, ReadFile> byId_;
 };
@@ -103,8 +110,8 @@ ReadFiles filesRead(const Options& o, const std::string& assetDir) {
   if (!o.inputFile.empty()) reads.add(o.inputFile, "input script");
   if (!o.settingsFile.empty()) reads.add(o.settingsFile, "settings file");
   // The two files every start reads from the asset folder, even when not there yet.
-  reads.add(assetDir + "/" + kManifestFile, "asset file");
-  reads.add(assetDir + "/" + kDefaultSettingsFile, "asset file");
+  reads.add(assetDir + "/" + kManifestFile, kAssetFile);
+  reads.add(assetDir + "/" + kDefaultSettingsFile, kAssetFile);
   std::set<FileId> seen;
   reads.addFolder(assetDir, seen);
   return reads;
