@@ -2,18 +2,17 @@
 
 #include <filesystem>
 
+#include "asset_folder.h"
 #include "asset_names.h"
 #include "engine/manifest.h"
 #include "engine/required_assets.h"
 #include "output_files.h"
+#include "output_guard.h"
 #include "platform/sdl/asset_files.h"
 
 namespace sky::app {
 
 namespace {
-constexpr const char* kManifestFile = "manifest.json";
-constexpr const char* kDefaultSettingsFile = "settings.json";
-
 // Every asset name the game's code can ask for, from the generated header.
 constexpr AssetNameLists kGameAssets{asset_lists::kSprites, asset_lists::kSounds, asset_lists::kFonts};
 
@@ -66,7 +65,7 @@ std::unique_ptr<GameSetup> prepareGame(const Options& o) {
   chooseStart(*g, o);
   loadAllSettings(*g, o);
   try {
-    checkOutputs(o);
+    checkOutputs(o, g->assetDir);
   } catch (const OutputError& e) {
     throw StartupError(e.what());
   }

@@ -1,5 +1,4 @@
 // The game without a window: scripted input, traces and screenshots.
-#include <cstdio>
 #include <memory>
 
 #include "engine/canvas.h"
@@ -8,26 +7,11 @@
 #include "output_files.h"
 #include "platform/headless/headless_run.h"
 #include "platform/headless/headless_system.h"
-#include "platform/sdl/png_file.h"
 #include "platform/sdl/software_target.h"
 #include "run_modes.h"
+#include "screenshot_series.h"
 
 namespace sky::app {
-
-namespace {
-std::string seriesName(const std::string& file, long step) {
-  std::string stem = file;
-  if (stem.size() > 4 && stem.substr(stem.size() - 4) == ".png") stem.resize(stem.size() - 4);
-  char number[32];
-  std::snprintf(number, sizeof number, "-%06ld.png", step);
-  return stem + number;
-}
-
-void saveShot(const sdl::SoftwareTarget& target, const std::string& path) {
-  std::string why = sdl::writePngFile(target.surface(), path);
-  if (!why.empty()) throw OutputError(path + ": cannot write the screenshot (" + why + ")");
-}
-}  // namespace
 
 int runHeadless(const Options& o, GameSetup& g) {
   headless::HeadlessSystem system(OsType::Linux, o.verbose);
@@ -39,14 +23,14 @@ int runHeadless(const Options& o, GameSetup& g) {
     target = std::make_unique<sdl::SoftwareTarget>(kScreenWidth, kScreenHeight, g.assets, g.assetDir);
   // Only the frames that are saved are drawn; the rest pass a shut gate.
   CanvasGate gate(target ? static_cast<Canvas&>(target->canvas()) : nullCanvas);
-  auto saved = [&](long step) {
-    return (o.screenshotEvery > 0 && step % o.screenshotEvery == 0) || (o.steps >= 0 && step == o.steps - 1);
-  };
+  const ScreenshotSeries series(o.screenshotFile, o.screenshotEvery, o.steps);
+  auto saved = [&](long step) { return series.saves(step) || (o.steps >= 0 && step == o.steps - 1); };
   gate.setOpen(!target || o.steps < 0 || saved(0));
 
   World world(g.assets, g.objects, g.rooms, Platform{&gate, &audio, &system, &ads}, g.seed);
   world.setSettings(g.settings);
   TraceOutput trace(o);
+  ScreenshotOutput shots;
   world.start(g.room);
 
   headless::RunOptions run;
@@ -55,19 +39,20 @@ int runHeadless(const Options& o, GameSetup& g) {
   long last = -1;
   run.afterStep = [&](World& w, long step) {
     trace.write(w, step);
-    if (target && o.screenshotEvery > 0 && step % o.screenshotEvery == 0)
-      saveShot(*target, seriesName(o.screenshotFile, step));
+    if (target && series.saves(step)) shots.save(target->surface(), series.name(step));
     last = step;
     if (target) gate.setOpen(saved(step + 1));
   };
   headless::run(world, run);
-  trace.finish();
   // A game that ended before its last step: its final state is drawn now.
   if (target && last >= 0 && !saved(last)) {
     gate.setOpen(true);
     world.redraw();
   }
-  if (target) saveShot(*target, o.screenshotFile);
+  if (target) shots.save(target->surface(), o.screenshotFile);
+  // Only a run that got here puts its outputs in place.
+  trace.finish();
+  shots.finish();
   return 0;
 }
 

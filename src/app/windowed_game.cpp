@@ -44,6 +44,8 @@ int runWindowed(const Options& o, GameSetup& g) {
     if (o.steps >= 0 && step >= o.steps) break;
     clock.sleepUntilNextStep();
   }
+  // The recording first: the player's input is the harder one to make again.
+  recording.finish();
   trace.finish();
   return 0;
 }

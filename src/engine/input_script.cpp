@@ -177,9 +177,11 @@ size_t InputScript::size() const {
   return n;
 }
 
-void InputRecorder::head(const std::string& room, std::uint64_t seed) {
-  out_ << "# recorded by skyduel\nroom " << room << "\nseed " << seed << '\n' << std::flush;
+std::string InputRecorder::headLines(const std::string& room, std::uint64_t seed) {
+  return "# recorded by skyduel\nroom " + room + "\nseed " + std::to_string(seed) + "\n";
 }
+
+void InputRecorder::head(const std::string& room, std::uint64_t seed) { out_ << headLines(room, seed) << std::flush; }
 
 void InputRecorder::record(long step, const RawEvent& e) { out_ << line(step, e) << std::flush; }
 

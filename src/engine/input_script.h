@@ -76,6 +76,7 @@ class InputRecorder {
   bool good() const { return static_cast<bool>(out_); }
 
   static std::string line(long step, const RawEvent& e);
+  static std::string headLines(const std::string& room, std::uint64_t seed);
 
  private:
   std::ostream& out_;

@@ -216,21 +216,24 @@ TEST_F(CommandLine, AReplayStartsWhereTheRecordingWasMade) {
   EXPECT_EQ(elsewhere.rfind("{\"step\":0,\"room\":\"Menu\"", 0), 0u) << elsewhere.substr(0, 60);
 }
 
-// A kill keeps what was recorded up to then: the file is written as the game goes.
+// A kill keeps what was recorded up to then: the file is written as the game
+// goes, under NAME.part, and an older recording under NAME is left as it was.
 TEST_F(CommandLine, AKilledGameKeepsItsRecording) {
-  fs::path recording = dir_ / "recording.txt";
+  fs::path recording = file("recording.txt", "# an older recording\n0 tap F\n");
+  fs::path part = dir_ / "recording.txt.part";
   int pid = startGame({"--windowed", "--room", "StageVesk1", "--seed", "3", "--record", recording.string()},
                       windowedWithoutDisplay());
   ASSERT_GT(pid, 0);
   const std::string head = "# recorded by skyduel\nroom StageVesk1\nseed 3\n";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (readFile(recording) != head && std::chrono::steady_clock::now() < deadline)
+  while (readFile(part) != head && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   kill(pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(readFile(recording), head);
+  EXPECT_EQ(readFile(part), head);
+  EXPECT_EQ(readFile(recording), "# an older recording\n0 tap F\n");
 }
 
 }  // namespace

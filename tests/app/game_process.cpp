@@ -65,14 +65,21 @@ long residentKiB(int pid) {
   return 0;
 }
 
-std::string readFile(const std::filesystem::path& p) {
+}  // namespace
+
+std::string fileBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-}  // namespace
+std::vector<std::string> words(const std::string& args) {
+  std::vector<std::string> out;
+  std::istringstream in(args);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
 
 GameEnv windowedWithoutDisplay() {
   return {{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, {}};
@@ -101,7 +108,7 @@ GameRun runGame(const std::vector<std::string>& args, const std::filesystem::pat
   r.peakKiB = std::max(r.peakKiB, usage.ru_maxrss);
   r.grewPastBound = r.grewPastBound || r.peakKiB > memoryBoundKiB;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.err = readFile(stderrFile);
+  r.err = fileBytes(stderrFile);
   return r;
 }
 

@@ -40,4 +40,10 @@ GameRun runGame(const std::vector<std::string>& args, const std::filesystem::pat
 // Starts the game and returns its process id (stdout and stderr to /dev/null).
 int startGame(const std::vector<std::string>& args, const GameEnv& env);
 
+// The words of a command line written out with spaces ("--steps 5").
+std::vector<std::string> words(const std::string& args);
+
+// The whole of a file's bytes ("" when it is not there).
+std::string fileBytes(const std::filesystem::path& p);
+
 }  // namespace skytest

@@ -5,19 +5,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <string>
 
 namespace sky::sdl {
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using Bytes = std::string;
 
 Bytes& bytesOf(SDL_RWops* rw) { return *static_cast<Bytes*>(rw->hidden.unknown.data1); }
 
 size_t appendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  const auto* from = static_cast<const unsigned char*>(data);
-  bytesOf(rw).insert(bytesOf(rw).end(), from, from + size * count);
+  bytesOf(rw).append(static_cast<const char*>(data), size * count);
   return count;
 }
 
@@ -36,7 +35,7 @@ int closeStream(SDL_RWops* rw) {
 }
 
 // The PNG bytes of `surface`; empty when encoding fails.
-Bytes encodePng(SDL_Surface* surface) {
+Bytes pngBytes(SDL_Surface* surface) {
   Bytes bytes;
   SDL_RWops* rw = SDL_AllocRW();
   if (!rw) return bytes;
@@ -55,14 +54,21 @@ std::string systemReason() { return errno != 0 ? std::strerror(errno) : "unknown
 
 }  // namespace
 
+std::string encodePng(SDL_Surface* surface, std::string& why) {
+  Bytes png = pngBytes(surface);
+  if (png.empty()) why = std::string("cannot encode the picture (") + SDL_GetError() + ")";
+  return png;
+}
+
 std::string writePngFile(SDL_Surface* surface, const std::string& path) {
-  const Bytes png = encodePng(surface);
-  if (png.empty()) return std::string("cannot encode the picture (") + SDL_GetError() + ")";
+  std::string why;
+  const Bytes png = encodePng(surface, why);
+  if (png.empty()) return why;
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return systemReason();
   const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
-  const std::string why = written ? "" : systemReason();
+  why = written ? "" : systemReason();
   const bool closed = std::fclose(file) == 0;
   if (!written) return why;
   return closed ? "" : systemReason();

@@ -11,4 +11,7 @@ namespace sky::sdl {
 // "" when the whole file was written; otherwise what went wrong.
 std::string writePngFile(SDL_Surface* surface, const std::string& path);
 
+// The PNG file's bytes for `surface`; empty, with `why` set, when encoding fails.
+std::string encodePng(SDL_Surface* surface, std::string& why);
+
 }  // namespace sky::sdl
