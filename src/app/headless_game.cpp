@@ -4,6 +4,7 @@
 
 #include "engine/canvas.h"
 #include "engine/canvas_gate.h"
+#include "engine/message_text.h"
 #include "engine/world.h"
 #include "output_files.h"
 #include "platform/headless/headless_run.h"
@@ -25,7 +26,7 @@ std::string seriesName(const std::string& file, long step) {
 
 void saveShot(const sdl::SoftwareTarget& target, const std::string& path) {
   std::string why = sdl::writePngFile(target.surface(), path);
-  if (!why.empty()) throw OutputError(path + ": cannot write the screenshot (" + why + ")");
+  if (!why.empty()) throw OutputError(echoed(path) + ": cannot write the screenshot (" + why + ")");
 }
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/message_text.h"
+
 namespace sky::app {
 
 namespace fs = std::filesystem;
@@ -15,17 +17,17 @@ namespace {
 std::string reason() { return errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : ""; }
 
 [[noreturn]] void cannotWrite(const std::string& path, const std::string& what) {
-  throw OutputError(path + ": cannot write the " + what + reason());
+  throw OutputError(echoed(path) + ": cannot write the " + what + reason());
 }
 }  // namespace
 
 void checkOutputFile(const std::string& path, const std::string& what) {
   std::error_code ec;
-  if (fs::is_directory(path, ec)) throw OutputError(path + ": is a folder, not a file for the " + what);
+  if (fs::is_directory(path, ec)) throw OutputError(echoed(path) + ": is a folder, not a file for the " + what);
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   if (!fs::is_directory(folder, ec))
-    throw OutputError(path + ": no folder '" + folder.string() + "' to write the " + what + " in");
+    throw OutputError(echoed(path) + ": its folder is not there to write the " + what + " in");
   errno = 0;
   const bool writable = fs::exists(path, ec) ? access(path.c_str(), W_OK) == 0
                                              : access(folder.c_str(), W_OK | X_OK) == 0;
@@ -47,10 +49,10 @@ void checkOutputs(const Options& o) {
     std::error_code ec;
     for (const Named& other : inputs)
       if (!other.path.empty() && fs::equivalent(out.path, other.path, ec))
-        throw OutputError(out.path + ": the " + out.what + " would overwrite the " + other.what);
+        throw OutputError(echoed(out.path) + ": the " + out.what + " would overwrite the " + other.what);
     for (const Named& other : outputs)
       if (&other.path != &out.path && other.path == out.path)
-        throw OutputError(out.path + ": named for both the " + out.what + " and the " + other.what);
+        throw OutputError(echoed(out.path) + ": named for both the " + out.what + " and the " + other.what);
   }
 }
 
