@@ -117,7 +117,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     exitCode = 0;
     return std::nullopt;
   } catch (const CLI::ParseError& e) {
-    printError(std::string(e.what()) + " (see --help)");
+    // The library's message may echo a whole argument: it is cut as one.
+    printError(echoed(e.what()) + " (see --help)");
     exitCode = kUsageError;
     return std::nullopt;
   } catch (const UsageError& e) {
