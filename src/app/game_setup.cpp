@@ -52,6 +52,7 @@ void chooseStart(GameSetup& g, const Options& o) {
   const std::string from = o.roomGiven || !g.script || !g.script->room() ? "" : " (from " + echoed(o.inputFile) + ")";
   throw StartupError("unknown room " + inQuotes(g.room) + from + "; the rooms are " + known);
 }
+
 // A name that is no object of the game would leave the trace listing nothing.
 void checkTraceObjects(const GameSetup& g, const Options& o) {
   for (const std::string& name : o.traceObjects)

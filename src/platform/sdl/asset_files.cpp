@@ -13,7 +13,9 @@ namespace sky::sdl {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& path, const std::string& what) { throw sky::AssetError(sky::echoed(path) + ": " + what); }
+[[noreturn]] void fail(const std::string& path, const std::string& what) {
+  throw sky::AssetError(sky::echoed(path) + ": " + what);
+}
 
 std::string size(std::uint64_t w, std::uint64_t h) { return std::to_string(w) + "x" + std::to_string(h); }
 
