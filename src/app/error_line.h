@@ -1,13 +1,14 @@
 #pragma once
-// The one line the game prints for an error: "skyduel: WHAT". Bytes that a
-// terminal could take for a command (control bytes, anything outside printable
-// ASCII) are shown as \xNN, so a script's or a file name's bytes only ever
-// appear as text, and the message stays on one line.
+// The one line the game prints for an error: "skyduel: WHAT", made printable
+// (engine/message_text.h) and cut after kMaxErrorLineBytes, so that even a
+// message a library made from a long value stays one readable line.
+#include <cstddef>
 #include <string>
 
 namespace sky::app {
 
-std::string printable(const std::string& text);
+constexpr std::size_t kMaxErrorLineBytes = 1024;
+
 void printError(const std::string& what);
 
 }  // namespace sky::app

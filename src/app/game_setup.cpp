@@ -5,6 +5,7 @@
 #include "asset_folder.h"
 #include "asset_names.h"
 #include "engine/manifest.h"
+#include "engine/message_text.h"
 #include "engine/required_assets.h"
 #include "output_files.h"
 #include "output_guard.h"
@@ -47,8 +48,14 @@ void chooseStart(GameSetup& g, const Options& o) {
   if (g.rooms.find(g.room)) return;
   std::string known;
   for (const auto& [name, room] : g.rooms.all()) known += (known.empty() ? "" : ", ") + name;
-  const std::string from = o.roomGiven || !g.script || !g.script->room() ? "" : " (from " + o.inputFile + ")";
-  throw StartupError("unknown room '" + g.room + "'" + from + "; the rooms are " + known);
+  const std::string from = o.roomGiven || !g.script || !g.script->room() ? "" : " (from " + echoed(o.inputFile) + ")";
+  throw StartupError("unknown room " + inQuotes(g.room) + from + "; the rooms are " + known);
+}
+
+// A name that is no object of the game would leave the trace listing nothing.
+void checkTraceObjects(const GameSetup& g, const Options& o) {
+  for (const std::string& name : o.traceObjects)
+    if (!g.objects.byName(name)) throw StartupError("--trace-objects: the game has no object " + inQuotes(name));
 }
 }  // namespace
 
@@ -63,6 +70,7 @@ std::unique_ptr<GameSetup> prepareGame(const Options& o) {
     }
   }
   chooseStart(*g, o);
+  checkTraceObjects(*g, o);
   loadAllSettings(*g, o);
   try {
     checkOutputs(o, g->assetDir);

@@ -3,6 +3,7 @@
 
 #include "engine/canvas.h"
 #include "engine/canvas_gate.h"
+#include "engine/message_text.h"
 #include "engine/world.h"
 #include "output_files.h"
 #include "platform/headless/headless_run.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/decimal.h"
+#include "engine/message_text.h"
 #include "error_line.h"
 
 namespace sky::app {
@@ -24,6 +25,22 @@ class UsageError : public std::runtime_error {
 struct NumberTexts {
   std::string seed, steps, screenshotEvery;
 };
+
+// A value may not be empty (which would read as no option at all), nor begin
+// with "--": that is the next option, the value before it forgotten
+// (`--trace --verbose`). A file of such a name is still reached as ./--name.
+std::string plainValue(const std::string& value) {
+  if (value.empty()) return "the value may not be empty";
+  if (value.rfind("--", 0) == 0) return inQuotes(value) + " is an option, not a value";
+  return "";
+}
+
+// Every option that takes a value has it checked, as it is read.
+void checkEveryValue(CLI::App& cli) {
+  const CLI::Validator plain(plainValue, "", "plain value");
+  for (CLI::Option* option : cli.get_options())
+    if (option->get_type_size() > 0) option->check(plain);
+}
 
 void describe(CLI::App& cli, Options& o, NumberTexts& n) {
   cli.add_flag("--windowed", o.windowed, "Keep a window instead of going full screen");
@@ -44,12 +61,13 @@ void describe(CLI::App& cli, Options& o, NumberTexts& n) {
                  "Write a frame every N steps as well (FILE-NNNNNN.png)")
       ->type_name("N");
   cli.add_option("--record", o.recordFile, "Record the input of a windowed game as a script");
+  checkEveryValue(cli);
 }
 
 template <class T>
 T number(const std::string& option, const std::string& text, T least, T most) {
   auto value = readDecimal<T>(text, least, most);
-  if (!value) throw UsageError(option + ": '" + text + "' is not " + wholeNumberRange(least, most));
+  if (!value) throw UsageError(option + ": " + inQuotes(text) + " is not " + wholeNumberRange(least, most));
   return *value;
 }
 
@@ -99,7 +117,8 @@ std::optional<Options> parseOptions(int argc, char** argv, int& exitCode) {
     exitCode = 0;
     return std::nullopt;
   } catch (const CLI::ParseError& e) {
-    printError(std::string(e.what()) + " (see --help)");
+    // The library's message may echo a whole argument: it is cut as one.
+    printError(echoed(e.what()) + " (see --help)");
     exitCode = kUsageError;
     return std::nullopt;
   } catch (const UsageError& e) {

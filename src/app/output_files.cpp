@@ -3,6 +3,8 @@
 #include "engine/trace.h"
 #include "platform/sdl/png_file.h"
 
+#include "engine/message_text.h"
+
 namespace sky::app {
 
 TraceOutput::TraceOutput(const Options& o) : only_(o.traceObjects.begin(), o.traceObjects.end()) {
@@ -34,7 +36,7 @@ void RecordingOutput::finish() {
 void ScreenshotOutput::save(SDL_Surface* picture, const std::string& path) {
   std::string why;
   const std::string png = sdl::encodePng(picture, why);
-  if (png.empty()) throw OutputError(path + ": cannot write the screenshot (" + why + ")");
+  if (png.empty()) throw OutputError(echoed(path) + ": cannot write the screenshot (" + why + ")");
   PartFile& file = pictures_.emplace_back(path, "screenshot");
   file.write(png);
   file.close();

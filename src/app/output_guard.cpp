@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/message_text.h"
 #include "asset_folder.h"
 #include "output_files.h"
 #include "part_file.h"
@@ -63,8 +64,8 @@ struct ReadFile {
 // "the trace would overwrite the input script", naming the file read when
 // the output is named otherwise (a link to it).
 [[noreturn]] void wouldOverwrite(const std::string& out, const std::string& what, const ReadFile& read) {
-  throw OutputError(out + ": the " + what + " would overwrite the " + read.what +
-                    (read.path == out ? "" : " " + read.path));
+  throw OutputError(echoed(out) + ": the " + what + " would overwrite the " + read.what +
+                    (read.path == out ? "" : " " + echoed(read.path)));
 }
 
 // The files a run reads, by where they are and by what they are.
@@ -129,10 +130,10 @@ void checkLength(const std::string& path, const std::string& what) {
   long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   if (nameMax <= 0) nameMax = kFallbackNameMax;
   if (static_cast<long>(p.filename().string().size()) > nameMax)
-    throw OutputError(path + ": the name is too long for the " + what + " (written first as NAME" + kPartSuffix +
+    throw OutputError(echoed(path) + ": the name is too long for the " + what + " (written first as NAME" + kPartSuffix +
                       ", at most " + std::to_string(nameMax) + " bytes)");
   if (p.string().size() >= PATH_MAX)
-    throw OutputError(path + ": the path is too long for the " + what + " (at most " + std::to_string(PATH_MAX - 1) +
+    throw OutputError(echoed(path) + ": the path is too long for the " + what + " (at most " + std::to_string(PATH_MAX - 1) +
                       " bytes)");
 }
 
@@ -140,7 +141,7 @@ void checkPartFree(const std::string& path, const std::string& what) {
   std::error_code ec;
   const std::string part = partName(path);
   if (fs::exists(fs::symlink_status(part, ec)))
-    throw OutputError(part + ": left by a run that did not end; the " + what +
+    throw OutputError(echoed(part) + ": left by a run that did not end; the " + what +
                       " is written there first, so move it away or remove it");
 }
 
@@ -166,8 +167,8 @@ void checkApart(const Output& a, const Output& b) {
   auto ida = fileId(a.path);
   same = same || (ida && ida == fileId(b.path));
   if (same)
-    throw OutputError(a.path + ": named for both the " + a.what + " and the " + b.what +
-                      (a.path == b.path ? "" : " " + b.path));
+    throw OutputError(echoed(a.path) + ": named for both the " + a.what + " and the " + b.what +
+                      (a.path == b.path ? "" : " " + echoed(b.path)));
 }
 
 // The name without its ".part", and whether it had one.
@@ -196,7 +197,7 @@ class SeriesCheck {
       if (auto step = stepAt(place)) wouldOverwrite(series_.name(*step), kWhat, read);
     for (const Output& out : outputs)
       for (const std::string& place : placesOf(out.path))
-        if (stepAt(place)) throw OutputError(out.path + ": named for both the " + out.what + " and the " + kWhat);
+        if (stepAt(place)) throw OutputError(echoed(out.path) + ": named for both the " + out.what + " and the " + kWhat);
   }
 
   // The pictures already there under the series' names (or their .part names).
@@ -223,18 +224,18 @@ class SeriesCheck {
 
 void checkOutputFile(const std::string& path, const std::string& what) {
   std::error_code ec;
-  if (fs::is_directory(path, ec)) throw OutputError(path + ": is a folder, not a file for the " + what);
+  if (fs::is_directory(path, ec)) throw OutputError(echoed(path) + ": is a folder, not a file for the " + what);
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   if (!fs::is_directory(folder, ec))
-    throw OutputError(path + ": no folder '" + folder.string() + "' to write the " + what + " in");
+    throw OutputError(echoed(path) + ": its folder is not there to write the " + what + " in");
   errno = 0;
   const bool there = fs::exists(path, ec);
-  if (there && access(path.c_str(), W_OK) != 0) throw OutputError(path + ": cannot write the " + what + reason());
+  if (there && access(path.c_str(), W_OK) != 0) throw OutputError(echoed(path) + ": cannot write the " + what + reason());
   // The .part beside it, and the rename over it, need a folder to write in.
   errno = 0;
   if (!(there && isStream(path)) && access(realFolder(partName(path)).c_str(), W_OK | X_OK) != 0)
-    throw OutputError(path + ": cannot write the " + what + reason());
+    throw OutputError(echoed(path) + ": cannot write the " + what + reason());
 }
 
 void checkOutputs(const Options& o, const std::string& assetDir) {

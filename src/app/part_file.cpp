@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/message_text.h"
+
 namespace sky::app {
 
 namespace fs = std::filesystem;
@@ -44,7 +46,7 @@ PartFile::PartFile(std::string path, std::string what)
   fd_ = ::open(part_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
   if (fd_ < 0) {
     const int why = errno;
-    throw OutputError(path_ + ": cannot write the " + what_ + " to " + part_ + " (" + std::strerror(why) + ")");
+    throw OutputError(echoed(path_) + ": cannot write the " + what_ + " beside it as its " + kPartSuffix + " (" + std::strerror(why) + ")");
   }
   // A file replaced keeps its permissions.
   struct stat old {};
@@ -69,7 +71,7 @@ PartFile::~PartFile() {
 
 void PartFile::fail() const {
   const int why = errno;
-  throw OutputError(path_ + ": cannot write the " + what_ + (why ? std::string(" (") + std::strerror(why) + ")" : ""));
+  throw OutputError(echoed(path_) + ": cannot write the " + what_ + (why ? std::string(" (") + std::strerror(why) + ")" : ""));
 }
 
 void PartFile::write(std::string_view bytes) {

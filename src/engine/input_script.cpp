@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "decimal.h"
+#include "message_text.h"
 #include "text_file.h"
 
 namespace sky {
@@ -39,8 +40,8 @@ class LineParser {
 
   void parseHead(InputScript& script, bool afterEvents) {
     const std::string& what = w_[0];
-    if (afterEvents) fail("'" + what + "' belongs at the head of the script, before the first event");
-    if (w_.size() != 2) fail("'" + what + "' takes 1 argument, got " + std::to_string(w_.size() - 1));
+    if (afterEvents) fail(inQuotes(what) + " belongs at the head of the script, before the first event");
+    if (w_.size() != 2) fail(inQuotes(what) + " takes 1 argument, got " + std::to_string(w_.size() - 1));
     if (what == "room") {
       if (script.room()) fail("a second 'room' line");
       script.setRoom(w_[1]);
@@ -49,19 +50,19 @@ class LineParser {
     if (script.seed()) fail("a second 'seed' line");
     constexpr auto kMostSeed = std::numeric_limits<std::uint64_t>::max();
     auto seed = readDecimal<std::uint64_t>(w_[1], 0, kMostSeed);
-    if (!seed) fail("bad seed '" + w_[1] + "' (" + wholeNumberRange<std::uint64_t>(0, kMostSeed) + ")");
+    if (!seed) fail("bad seed " + inQuotes(w_[1]) + " (" + wholeNumberRange<std::uint64_t>(0, kMostSeed) + ")");
     script.setSeed(*seed);
   }
 
   void parseEvent(InputScript& script) {
     auto step = readDecimal<long>(w_[0], 0, InputScript::kMaxStep);
     if (!step)
-      fail("bad step number '" + w_[0] + "' (" + wholeNumberRange(0L, InputScript::kMaxStep) + ")");
+      fail("bad step number " + inQuotes(w_[0]) + " (" + wholeNumberRange(0L, InputScript::kMaxStep) + ")");
     if (w_.size() < 2) fail("missing event after the step number");
     const std::string& verb = w_[1];
     // A tap or a click lets go one step later, still within the bound.
     if ((verb == "tap" || verb == "click") && *step == InputScript::kMaxStep)
-      fail("'" + verb + "' at step " + w_[0] + " would let go past the last step " +
+      fail(inQuotes(verb) + " at step " + w_[0] + " would let go past the last step " +
            std::to_string(InputScript::kMaxStep));
     if (verb == "down" || verb == "up" || verb == "tap") {
       arity(3);
@@ -83,7 +84,7 @@ class LineParser {
       script.add(*step, {RawKind::TouchDown, 0, 0, x, y});
       script.add(*step + 1, {RawKind::TouchUp, 0, 0, x, y});
     } else {
-      fail("unknown event '" + verb + "' (expected down, up, tap, touch, click or pointer)");
+      fail("unknown event " + inQuotes(verb) + " (expected down, up, tap, touch, click or pointer)");
     }
   }
 
@@ -91,7 +92,7 @@ class LineParser {
   void parseTouch(InputScript& script, long step) {
     if (w_.size() < 4) fail("touch needs an id and down, move or up");
     auto id = readDecimal(w_[2], 0, InputScript::kMaxTouchId);
-    if (!id) fail("bad touch id '" + w_[2] + "' (" + wholeNumberRange(0, InputScript::kMaxTouchId) + ")");
+    if (!id) fail("bad touch id " + inQuotes(w_[2]) + " (" + wholeNumberRange(0, InputScript::kMaxTouchId) + ")");
     const std::string& what = w_[3];
     if (what == "up") {
       arity(4);
@@ -101,12 +102,12 @@ class LineParser {
       script.add(step, {what == "down" ? RawKind::TouchDown : RawKind::TouchMove, 0, *id,
                         coord(w_[4]), coord(w_[5])});
     } else {
-      fail("unknown touch action '" + what + "' (expected down, move or up)");
+      fail("unknown touch action " + inQuotes(what) + " (expected down, move or up)");
     }
   }
   int keyCode(const std::string& name) {
     auto code = key::fromName(name);
-    if (!code) fail("unknown key '" + name + "'");
+    if (!code) fail("unknown key " + inQuotes(name));
     return *code;
   }
   double coord(const std::string& s) {
@@ -114,17 +115,17 @@ class LineParser {
     auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (err != std::errc() || end != s.data() + s.size() || !std::isfinite(v) ||
         std::abs(v) > InputScript::kMaxCoordinate)
-      fail("bad coordinate '" + s + "' (a decimal number from -" + std::to_string(kCoordinateBound) +
+      fail("bad coordinate " + inQuotes(s) + " (a decimal number from -" + std::to_string(kCoordinateBound) +
            " to " + std::to_string(kCoordinateBound) + ")");
     return v;
   }
   void arity(size_t n) {
     if (w_.size() != n)
-      fail("'" + w_[1] + "' takes " + std::to_string(n - 2) + " argument(s), got " +
+      fail(inQuotes(w_[1]) + " takes " + std::to_string(n - 2) + " argument(s), got " +
            std::to_string(w_.size() - 2));
   }
   [[noreturn]] void fail(const std::string& what) {
-    throw ScriptError(file_ + ":" + std::to_string(line_) + ": " + what);
+    throw ScriptError(echoed(file_) + ":" + std::to_string(line_) + ": " + what);
   }
 
   const std::string& file_;
@@ -136,7 +137,7 @@ class LineParser {
 
 InputScript InputScript::parse(const std::string& text, const std::string& file) {
   if (text.size() > kMaxBytes)
-    throw ScriptError(file + ": the input script is larger than " + byteSize(kMaxBytes));
+    throw ScriptError(echoed(file) + ": the input script is larger than " + byteSize(kMaxBytes));
   InputScript script;
   bool afterEvents = false;
   int lineNo = 0;
@@ -146,7 +147,7 @@ InputScript InputScript::parse(const std::string& text, const std::string& file)
     at = end + 1;
     ++lineNo;
     if (line.size() > kMaxLineBytes)
-      throw ScriptError(file + ":" + std::to_string(lineNo) + ": line longer than " +
+      throw ScriptError(echoed(file) + ":" + std::to_string(lineNo) + ": line longer than " +
                         std::to_string(kMaxLineBytes) + " bytes");
     auto w = words(line);
     if (w.empty()) continue;

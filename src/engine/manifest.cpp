@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "message_text.h"
 #include "text_file.h"
 
 namespace sky {
@@ -26,19 +27,19 @@ std::string decimal(double v) {
 class EntryReader {
  public:
   EntryReader(const json& entry, const std::string& kind, const std::string& source)
-      : entry_(entry), kind_(kind), source_(source) {
+      : entry_(entry), kind_(kind), source_(echoed(source)) {
     if (!entry_.is_object()) fail(kind_ + " entry is not an object");
     if (!entry_.contains("name") || !entry_["name"].is_string() || entry_["name"].get<std::string>().empty())
       fail(kind_ + " entry without a name");
     name_ = entry_["name"].get<std::string>();
-    if (!isIdentifier(name_)) fail(kind_ + " '" + name_ + "': name is not an identifier");
+    if (!isIdentifier(name_)) fail(kind_ + " " + inQuotes(name_) + ": name is not an identifier");
   }
 
   const std::string& name() const { return name_; }
 
   [[noreturn]] void fail(const std::string& what) const { throw AssetError(source_ + ": " + what); }
   [[noreturn]] void failField(const std::string& field, const std::string& what) const {
-    fail(kind_ + " '" + name_ + "': " + field + " " + what);
+    fail(kind_ + " " + inQuotes(name_) + ": " + field + " " + what);
   }
 
   const json& field(const json& from, const std::string& key, const std::string& label) const {
@@ -174,24 +175,27 @@ FontInfo readFont(const EntryReader& r) {
 }
 
 const json& group(const json& doc, const std::string& key, const std::string& source) {
-  if (!doc.contains(key)) throw AssetError(source + ": no \"" + key + "\" list");
-  if (!doc[key].is_array()) throw AssetError(source + ": \"" + key + "\" is not a list");
+  if (!doc.contains(key)) throw AssetError(echoed(source) + ": no \"" + key + "\" list");
+  if (!doc[key].is_array()) throw AssetError(echoed(source) + ": \"" + key + "\" is not a list");
   return doc[key];
 }
 
 // Names share one namespace: the generated identifiers must not clash.
 void claimName(std::set<std::string>& names, const EntryReader& r, const std::string& kind) {
-  if (!names.insert(r.name()).second) r.fail(kind + " '" + r.name() + "': name listed twice");
+  if (!names.insert(r.name()).second) r.fail(kind + " " + inQuotes(r.name()) + ": name listed twice");
 }
 
 }  // namespace
 
 void parseManifest(const std::string& text, const std::string& source, Assets& out) {
+  const std::string shown = echoed(source);
   if (text.size() > kMaxManifestBytes)
-    throw AssetError(source + ": the manifest is larger than " + byteSize(kMaxManifestBytes));
+    throw AssetError(shown + ": the manifest is larger than " + byteSize(kMaxManifestBytes));
+  if (const std::string nul = nulByteProblem(text); !nul.empty())
+    throw AssetError(shown + ": not valid JSON (" + nul + ")");
   json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw AssetError(source + ": not valid JSON");
-  if (!doc.is_object()) throw AssetError(source + ": not a JSON object");
+  if (doc.is_discarded()) throw AssetError(shown + ": not valid JSON");
+  if (!doc.is_object()) throw AssetError(shown + ": not a JSON object");
   std::set<std::string> names;
   for (const json& e : group(doc, "sprites", source)) {
     EntryReader r(e, "sprite", source);

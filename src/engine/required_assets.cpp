@@ -1,5 +1,7 @@
 #include "required_assets.h"
 
+#include "message_text.h"
+
 namespace sky {
 
 namespace {
@@ -29,7 +31,7 @@ void requireAssets(const Assets& assets, const AssetNameLists& names, const std:
   collect(names.fonts, "font", [&](const char* n) { return hasFont(assets, n); }, missing);
   if (missing.count == 0) return;
   std::string more = missing.count > 1 ? " (and " + std::to_string(missing.count - 1) + " more missing)" : "";
-  throw AssetError(source + ": no " + missing.first + ", which the game uses" + more);
+  throw AssetError(echoed(source) + ": no " + missing.first + ", which the game uses" + more);
 }
 
 }  // namespace sky

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "message_text.h"
+
 namespace sky {
 
 namespace {
@@ -21,11 +23,12 @@ std::string byteSize(std::size_t bytes) {
 }
 
 std::string readTextFile(const std::string& path, std::size_t maxBytes, const std::string& what) {
+  const std::string name = echoed(path);
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw TextFileError(path + ": the " + what + " is a folder, not a file");
+  if (std::filesystem::is_directory(path, ec)) throw TextFileError(name + ": the " + what + " is a folder, not a file");
   errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw TextFileError(path + ": cannot read the " + what + reason(errno));
+  if (!in) throw TextFileError(name + ": cannot read the " + what + reason(errno));
   std::string text;
   char chunk[kChunk];
   // One byte past the cap tells a file of exactly the cap from a larger one.
@@ -34,10 +37,15 @@ std::string readTextFile(const std::string& path, std::size_t maxBytes, const st
     text.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (!in) break;
   }
-  if (in.bad()) throw TextFileError(path + ": cannot read the " + what + reason(errno));
+  if (in.bad()) throw TextFileError(name + ": cannot read the " + what + reason(errno));
   if (text.size() > maxBytes)
-    throw TextFileError(path + ": the " + what + " is larger than " + byteSize(maxBytes));
+    throw TextFileError(name + ": the " + what + " is larger than " + byteSize(maxBytes));
   return text;
+}
+
+std::string nulByteProblem(const std::string& text) {
+  const std::size_t at = text.find('\0');
+  return at == std::string::npos ? "" : "a NUL byte at byte " + std::to_string(at + 1);
 }
 
 }  // namespace sky

@@ -28,6 +28,11 @@ std::string readTextFileAs(const std::string& path, std::size_t maxBytes, const 
   }
 }
 
+// "" for text without a NUL byte, else "a NUL byte at byte N" (counted from
+// 1). The JSON parser takes a NUL byte for the end of its input, so a reader
+// of JSON refuses such a file whole rather than read the part before it.
+std::string nulByteProblem(const std::string& text);
+
 // "16 MiB", "64 KiB" or "300 bytes", for messages about a size cap.
 std::string byteSize(std::size_t bytes);
 

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_process.h"
+#include "platform/asset_fixtures.h"
 
 namespace skytest {
 namespace {
@@ -37,10 +38,15 @@ constexpr long kSanitizerFactor = 1;
 constexpr long kStartBoundKiB = 128 * 1024 * kSanitizerFactor;
 constexpr long kDrawingBoundKiB = 640 * 1024 * kSanitizerFactor;
 
+// An error line stays readable: "skyduel: ", at most 1024 bytes of message
+// (a long value in it is cut far shorter), the cut mark and the newline.
+constexpr std::size_t kMostLineBytes = 9 + 1024 + 3 + 1;
+
+// Words of `args`; the word '' stands for an empty argument.
 std::vector<std::string> split(const std::string& args) {
   std::vector<std::string> out;
   std::istringstream in(args);
-  for (std::string w; in >> w;) out.push_back(w);
+  for (std::string w; in >> w;) out.push_back(w == "''" ? "" : w);
   return out;
 }
 
@@ -81,6 +87,19 @@ class BadInputs : public ::testing::Test {
     json manifest = json::parse(in);
     edit(manifest);
     std::ofstream(folder / "manifest.json") << manifest.dump(1);
+    return folder.string();
+  }
+
+  // An asset folder of the built files whose picture `sprite` cannot be decoded.
+  std::string brokenSprite(const std::string& name, const std::string& sprite) {
+    const fs::path folder = dir_ / name, built = SKYDUEL_BUILD_ASSETS;
+    fs::create_directories(folder / "sprites");
+    fs::create_symlink(built / "manifest.json", folder / "manifest.json");
+    for (const char* sub : {"sounds", "fonts"}) fs::create_directory_symlink(built / sub, folder / sub);
+    for (const auto& e : fs::directory_iterator(built / "sprites"))
+      if (e.path().filename() != sprite + ".png") fs::create_symlink(e.path(), folder / "sprites" / e.path().filename());
+    fs::copy_file(built / "sprites" / (sprite + ".png"), folder / "sprites" / (sprite + ".png"));
+    breakImageData((folder / "sprites" / (sprite + ".png")).string());
     return folder.string();
   }
 
@@ -126,6 +145,12 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
   const std::string shot = path("shot.png");
   const std::string headless = "--headless --room StageVesk1 --steps 5 ";
   const std::string windowed = "--windowed --room StageVesk1 --steps 5 ";
+  using namespace std::string_literals;
+  const std::string nulSettings = file("nul-settings.json", "{\"app_id\": \"a\"}\0garbage ["s);
+  const std::string nulManifest = assets("nul-manifest", [](json&) {});
+  std::ofstream(nulManifest + "/manifest.json", std::ios::app) << "\0garbage ["s;
+  const std::string nulScript = file("nul.txt", "0 tap D\0garbage\n"s);
+  const std::string brokenMenu = brokenSprite("broken-menu", "sFondoMenu");
   GameEnv noDisplay;
   noDisplay.unset = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
   noDisplay.set = {{"SDL_AUDIODRIVER", "dummy"}};
@@ -193,6 +218,50 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
        {"no display", "--headless"}, noDisplay},
       {"a video driver that is not there", windowed + "--record " + path("r.txt"), {"nonexistent", "--headless"},
        {{{"SDL_VIDEODRIVER", "nonexistent"}, {"SDL_AUDIODRIVER", "dummy"}}, {}}},
+      // Option values: never empty (which read as no option), never the next
+      // option (the value before it forgotten), objects that the game has.
+      {"an empty trace", headless + "--trace ''", {"--trace", "empty"}},
+      {"an empty input script", headless + "--input '' --trace " + trace, {"--input", "empty"}},
+      {"an empty settings file", headless + "--settings '' --trace " + trace, {"--settings", "empty"}},
+      {"an empty screenshot", headless + "--screenshot '' --trace " + trace, {"--screenshot", "empty"}},
+      {"an empty asset folder", headless + "--assets '' --trace " + trace, {"--assets", "empty"}},
+      {"an empty room", "--headless --steps 5 --room '' --trace " + trace, {"--room", "empty"}},
+      {"an empty seed", headless + "--seed '' --trace " + trace, {"--seed", "empty"}},
+      {"empty steps", "--headless --room StageVesk1 --steps '' --trace " + trace, {"--steps", "empty"}},
+      {"an empty series", headless + "--screenshot " + shot + " --screenshot-every ''", {"--screenshot-every", "empty"}},
+      {"empty trace objects", headless + "--trace " + trace + " --trace-objects ''", {"--trace-objects", "empty"}},
+      {"an empty recording", windowed + "--record '' --trace " + trace, {"--record", "empty"}, windowedWithoutDisplay()},
+      {"a trace named like a flag", headless + "--trace --verbose", {"--trace", "'--verbose'"}},
+      {"a trace before a stray option", headless + "--trace --steps 5", {"--trace", "'--steps'"}},
+      {"an input script named like a flag", headless + "--input --verbose --trace " + trace, {"--input", "'--verbose'"}},
+      {"settings named like a flag", headless + "--settings --headless --trace " + trace, {"--settings", "'--headless'"}},
+      {"an asset folder named like a flag", headless + "--assets --verbose --trace " + trace, {"--assets", "'--verbose'"}},
+      {"a screenshot named like a flag", headless + "--screenshot --verbose", {"--screenshot", "'--verbose'"}},
+      {"a room named like a flag", "--headless --steps 5 --room --verbose --trace " + trace, {"--room", "'--verbose'"}},
+      {"a recording named like a flag", windowed + "--record --verbose --trace " + trace, {"--record", "'--verbose'"},
+       windowedWithoutDisplay()},
+      {"trace objects named like a flag", headless + "--trace " + trace + " --trace-objects --verbose",
+       {"--trace-objects", "'--verbose'"}},
+      {"a seed like a flag", headless + "--seed --1 --trace " + trace, {"--seed", "'--1'"}},
+      {"trace objects the game does not have", headless + "--trace " + trace + " --trace-objects sPrueba,objNope",
+       {"--trace-objects", "'objNope'"}},
+      // Text after a NUL byte is read, not dropped.
+      {"settings with text after a NUL byte", headless + "--settings " + nulSettings + " --trace " + trace,
+       {"nul-settings.json", "NUL byte at byte 16"}},
+      {"a manifest with text after a NUL byte", headless + "--assets " + nulManifest + " --trace " + trace,
+       {"nul-manifest/manifest.json", "NUL byte"}},
+      {"a script with a NUL byte", headless + "--input " + nulScript + " --trace " + trace,
+       {"nul.txt:1", "unknown key 'D\\x00garbage'"}},
+      // One short line: a library's reason folded in, long values cut.
+      {"a sprite whose image data cannot be decoded", "--headless --room Menu --steps 2 --assets " + brokenMenu +
+       " --screenshot " + shot, {"broken-menu/sprites/sFondoMenu.png", "IDAT: invalid stored block lengths"},
+       {}, kDrawingBoundKiB},
+      {"a room of 100000 bytes", "--headless --steps 5 --room " + std::string(100000, 'r') + " --trace " + trace,
+       {"unknown room 'rrrr", "rrr...'", "StageVesk1"}},
+      {"a trace in a folder of 5000 bytes", headless + "--trace " + path(std::string(5000, 'p') + "/t.jsonl"),
+       {"ppp...: its folder is not there"}},
+      {"settings named with 5000 bytes", headless + "--settings " + path(std::string(5000, 's')), {"sss...: "}},
+      {"an unknown option of 100000 bytes", headless + "--" + std::string(100000, 'x'), {"--xxx", "xxx... (see --help)"}},
   };
   const fs::path errFile = fs::temp_directory_path() / (dir_.filename().string() + ".err");
   const std::regex longNumber("[0-9]{21,}");
@@ -210,6 +279,7 @@ TEST_F(BadInputs, EachStopsTheStartWithOneLineNamingItAndStatusTwo) {
     for (unsigned char ch : r.err.substr(0, r.err.size() - 1))
       EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << c.what << ": byte " << int(ch) << " in " << r.err;
     EXPECT_FALSE(std::regex_search(r.err, longNumber)) << c.what << ": " << r.err;
+    EXPECT_LE(r.err.size(), kMostLineBytes) << c.what << ": " << r.err;
     EXPECT_EQ(listing(dir_), before) << c.what << ": the run wrote into its folder";
   }
   fs::remove(errFile);

@@ -58,11 +58,18 @@ int spawn(const std::vector<std::string>& args, const GameEnv& env, const std::s
   return failed ? -1 : pid;
 }
 
-long residentKiB(int pid) {
+// The largest resident size of the running game so far (0 once it has ended).
+long peakResidentKiB(int pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
   return 0;
+}
+
+long ownPeakKiB() {
+  rusage own{};
+  getrusage(RUSAGE_SELF, &own);
+  return own.ru_maxrss;
 }
 
 }  // namespace
@@ -90,11 +97,16 @@ GameRun runGame(const std::vector<std::string>& args, const std::filesystem::pat
   GameRun r;
   const int pid = spawn(args, env, stderrFile.string());
   if (pid < 0) return r;
+  // The child shares this process's memory until it starts the game, so its
+  // ru_maxrss is at least this process's own peak: it tells the game's peak
+  // only when it is higher (a sanitizer build of the tests alone passes the
+  // bounds). Below that, the polled high-water mark tells it.
+  const long testPeakKiB = ownPeakKiB();
   const auto deadline = std::chrono::steady_clock::now() + kHangGuard;
   int raw = 0;
   rusage usage{};
   while (wait4(pid, &raw, WNOHANG, &usage) == 0) {
-    const long rss = residentKiB(pid);
+    const long rss = peakResidentKiB(pid);
     r.peakKiB = std::max(r.peakKiB, rss);
     r.grewPastBound = r.grewPastBound || rss > memoryBoundKiB;
     r.hung = std::chrono::steady_clock::now() > deadline;
@@ -105,7 +117,7 @@ GameRun runGame(const std::vector<std::string>& args, const std::filesystem::pat
     }
     std::this_thread::sleep_for(kPoll);
   }
-  r.peakKiB = std::max(r.peakKiB, usage.ru_maxrss);
+  if (usage.ru_maxrss > testPeakKiB) r.peakKiB = std::max(r.peakKiB, usage.ru_maxrss);
   r.grewPastBound = r.grewPastBound || r.peakKiB > memoryBoundKiB;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   r.err = fileBytes(stderrFile);

@@ -24,6 +24,11 @@ TEST(SettingsReader, BadTextIsRefusedNamingTheSourceAndChangesNothing) {
       {"a bad address after a good value", R"({"app_id": "new", "url_site": "file:///"})",
        "setting 'url_site' must be an http or https address"},
       {"over the cap", std::string(sky::app::kMaxSettingsBytes + 1, ' '), "larger than 1 MiB"},
+      // The JSON parser stops at a NUL byte: what follows one is never ignored.
+      {"text after a NUL byte", std::string("{\"app_id\": \"a\"}\0garbage [", 25),
+       "not valid JSON (a NUL byte at byte 16)"},
+      {"a NUL byte at the end", std::string("{\"app_id\": \"a\"}\0", 16), "a NUL byte at byte 16"},
+      {"a key of 5000 bytes", "{\"" + std::string(5000, 'k') + "\": 5}", "setting 'kkk"},
   };
   const sky::app::Settings before{{"app_id", "shipped"}, {"url_site", "https://example.org/"}};
   for (const Case& c : cases) {
@@ -35,6 +40,7 @@ TEST(SettingsReader, BadTextIsRefusedNamingTheSourceAndChangesNothing) {
       const std::string what = e.what();
       EXPECT_EQ(what.rfind("override.json: ", 0), 0u) << c.what << ": " << what;
       EXPECT_NE(what.find(c.message), std::string::npos) << c.what << ": " << what;
+      EXPECT_LT(what.size(), 300u) << c.what;
     }
     EXPECT_EQ(s, before) << c.what;
   }

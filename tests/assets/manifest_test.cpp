@@ -95,6 +95,9 @@ TEST(Manifest, EachBadEntryIsOneLineNamingTheFileTheEntryAndTheField) {
        "sound 'sHero': name listed twice"},
       {"no sprite list", R"({"sounds": [], "fonts": []})", "no \"sprites\" list"},
       {"not JSON", "{\"sprites\": [", "not valid JSON"},
+      {"text after a NUL byte", manifest(kSprite) + std::string("\0garbage [", 10), "not valid JSON (a NUL byte at byte"},
+      {"a bad name of 5000 bytes", manifest(replaced(kSprite, "sHero", std::string(5000, 'n') + " x")),
+       "...': name is not an identifier"},
       // Every number has its bound; frames x width x height is taken in 64 bits.
       {"frames past their bound", manifest(replaced(kSprite, R"("frames": 4)", R"("frames": 4097)")),
        "sprite 'sHero': frames 4097 is over 4096"},
@@ -127,6 +130,7 @@ TEST(Manifest, EachBadEntryIsOneLineNamingTheFileTheEntryAndTheField) {
     EXPECT_EQ(message.rfind("test.json: ", 0), 0u) << c.what << ": " << message;
     EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << c.what;
+    EXPECT_LT(message.size(), 300u) << c.what;
   }
 }
 

@@ -165,6 +165,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"0 tap A\nroom Menu", "belongs at the head", 2},
                       ErrorCase{"0 tap A\n# later\nseed 3", "belongs at the head", 3}));
 
+// What the reader says of a bad script, in full (never cut at a NUL byte).
+std::string scriptError(const std::string& text, const std::string& file = "bad.txt") {
+  try {
+    sky::InputScript::parse(text, file);
+  } catch (const sky::ScriptError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(InputScript, ANulByteIsShownEscapedAndTheMessageGoesOnPastIt) {
+  using namespace std::string_literals;
+  EXPECT_EQ(scriptError("0 tap D\0garbage\n"s), "bad.txt:1: unknown key 'D\\x00garbage'");
+  EXPECT_EQ(scriptError("0 tap A\n\0 tap A\n"s), "bad.txt:2: bad step number '\\x00' (a whole number from 0 to 1000000000)");
+}
+
+TEST(InputScript, ALongWordOrFileNameIsCutInTheMessage) {
+  const std::string word(1000, 'w');
+  EXPECT_EQ(scriptError("0 tap " + word + "\n"), "bad.txt:1: unknown key '" + std::string(200, 'w') + "...'");
+  const std::string file(5000, 'f');
+  EXPECT_EQ(scriptError("nonsense\n", file),
+            std::string(200, 'f') + "...:1: bad step number 'nonsense' (a whole number from 0 to 1000000000)");
+}
+
 TEST(InputScript, NumbersAreReadInDecimalUpToTheirBounds) {
   sky::InputScript s = sky::InputScript::parse(
       "010 down A\n999999999 tap D\n1000000000 up A\n5 touch 1000000 down -1000000 1e6\n", "bounds.txt");

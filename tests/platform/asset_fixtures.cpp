@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -26,7 +27,50 @@ void putLE(std::ofstream& out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
+std::uint32_t crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (unsigned char b : bytes) {
+    crc ^= b;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+std::uint32_t readBE(const std::string& s, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+void putBE(std::string& s, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * (3 - i))) & 0xFF);
+}
+
+constexpr std::size_t kPngSignatureBytes = 8;
+constexpr std::size_t kZlibHeaderBytes = 2;
+// A stored deflate block whose length and its complement disagree.
+constexpr char kBadStoredBlock[] = {0x01, 0x05, 0x00, 0x05, 0x00};
+
 }  // namespace
+
+void breakImageData(const std::string& path) {
+  std::string png;
+  {
+    std::ifstream in(path, std::ios::binary);
+    png.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (std::size_t at = kPngSignatureBytes; at + 8 <= png.size();) {
+    const std::uint32_t length = readBE(png, at);
+    if (png.compare(at + 4, 4, "IDAT") == 0 && length >= kZlibHeaderBytes + sizeof kBadStoredBlock) {
+      png.replace(at + 8 + kZlibHeaderBytes, sizeof kBadStoredBlock, kBadStoredBlock, sizeof kBadStoredBlock);
+      putBE(png, at + 8 + length, crc32(png.substr(at + 4, 4 + length)));
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << png;
+      return;
+    }
+    at += 12 + length;
+  }
+  throw std::runtime_error(path + ": no image data to break");
+}
 
 AssetFolder::AssetFolder() : dir_((fs::temp_directory_path() / freshFolderName()).string()) {
   for (const char* sub : {"sprites", "sounds", "fonts"}) fs::create_directories(fs::path(dir_) / sub);

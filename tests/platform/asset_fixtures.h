@@ -31,6 +31,11 @@ inline sky::SpriteInfo spriteInfo(const std::string& name, int frames, int width
   return info;
 }
 
+// Turns the image data of the PNG file at `path` into a deflate stream that
+// cannot be decoded, its chunk's CRC rewritten to match: the file still walks
+// as whole chunks, and only decoding its pixels fails.
+void breakImageData(const std::string& path);
+
 class AssetFolder {
  public:
   AssetFolder();

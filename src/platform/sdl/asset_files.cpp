@@ -1,23 +1,20 @@
 #include "asset_files.h"
 
-#include <SDL_image.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/asset_paths.h"
 #include "engine/file_headers.h"
+#include "engine/message_text.h"
+#include "png_decoder.h"
 
 namespace sky::sdl {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& path, const std::string& what) { throw sky::AssetError(path + ": " + what); }
-
-std::string sdlReason() {
-  std::string why = SDL_GetError();
-  return why.empty() ? "unknown reason" : why;
+[[noreturn]] void fail(const std::string& path, const std::string& what) {
+  throw sky::AssetError(sky::echoed(path) + ": " + what);
 }
 
 std::string size(std::uint64_t w, std::uint64_t h) { return std::to_string(w) + "x" + std::to_string(h); }
@@ -28,16 +25,12 @@ std::uint64_t fileBytes(const std::string& path) {
   return ec ? 0 : bytes;
 }
 
-void startImageDecoding() {
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw sky::AssetError("PNG decoding unavailable: " + sdlReason());
-}
-
 // A strip must be frames * width by height px; the product is taken in 64 bits.
 void checkStripSize(const std::string& path, const sky::SpriteInfo& info, std::uint64_t w, std::uint64_t h) {
   const std::uint64_t wantW = std::uint64_t(info.frames) * std::uint64_t(info.width);
   const std::uint64_t wantH = std::uint64_t(info.height);
   if (w == wantW && h == wantH) return;
-  throw sky::AssetError(path + " is " + size(w, h) + " px, expected " + size(wantW, wantH) + " (" +
+  throw sky::AssetError(sky::echoed(path) + " is " + size(w, h) + " px, expected " + size(wantW, wantH) + " (" +
                         std::to_string(info.frames) + " frames of " + size(info.width, info.height) + ")");
 }
 
@@ -71,9 +64,9 @@ void checkReadable(const std::string& path, const std::string& what) {
 SDL_Surface* loadStrip(const sky::SpriteInfo& info, const std::string& dir) {
   const std::string path = sky::spritePath(dir, info.name);
   checkPicture(info, dir);  // never decode a picture of the wrong size
-  startImageDecoding();
-  SDL_Surface* strip = IMG_Load(path.c_str());
-  if (!strip) fail(path, "unreadable image (" + sdlReason() + ")");
+  const DecodedPng png = decodePngFile(path);
+  SDL_Surface* strip = png.surface;
+  if (!strip) fail(path, "unreadable image (" + png.problem + ")");
   try {
     checkStripSize(path, info, strip->w, strip->h);
   } catch (...) {

@@ -7,6 +7,7 @@
 
 #include "asset_files.h"
 #include "engine/asset_paths.h"
+#include "engine/message_text.h"
 
 namespace sky::sdl {
 
@@ -16,7 +17,7 @@ constexpr int kLoopForever = -1;
 
 ChunkHandle loadChunk(const std::string& path) {
   ChunkHandle chunk(Mix_LoadWAV(path.c_str()));
-  if (!chunk) throw sky::AssetError("cannot read sound " + path + ": " + Mix_GetError());
+  if (!chunk) throw sky::AssetError("cannot read sound " + sky::echoed(path) + ": " + Mix_GetError());
   return chunk;
 }
 

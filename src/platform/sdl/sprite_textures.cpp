@@ -4,6 +4,7 @@
 
 #include "asset_files.h"
 #include "engine/asset_paths.h"
+#include "engine/message_text.h"
 #include "texture_format.h"
 
 namespace sky::sdl {
@@ -151,7 +152,8 @@ SpriteTextures::Loaded& SpriteTextures::load(sky::SpriteId id) {
   SurfaceHandle strip(loadStrip(info, dir_));
   if (needsWholeConversion(strip.get(), format_)) strip.reset(SDL_ConvertSurfaceFormat(strip.get(), format_, 0));
   if (!strip)
-    throw sky::AssetError("cannot convert sprite strip " + sky::spritePath(dir_, info.name) + ": " + SDL_GetError());
+    throw sky::AssetError("cannot convert sprite strip " + sky::echoed(sky::spritePath(dir_, info.name)) + ": " +
+                          SDL_GetError());
   long lastRoom = s.lastRoom;
   s = upload(info, strip.get());
   s.lastRoom = lastRoom;
@@ -169,7 +171,8 @@ SpriteTextures::Loaded SpriteTextures::upload(const sky::SpriteInfo& info, SDL_S
       FrameTile tile = uploadTile(strip, SDL_Rect{f * info.width + area.x, area.y, area.w, area.h}, picture.opaque);
       if (!tile.texture) {
         if (SDL_MUSTLOCK(strip)) SDL_UnlockSurface(strip);
-        throw sky::AssetError("cannot make a texture of " + sky::spritePath(dir_, info.name) + ": " + SDL_GetError());
+        throw sky::AssetError("cannot make a texture of " + sky::echoed(sky::spritePath(dir_, info.name)) + ": " +
+                              SDL_GetError());
       }
       tile.area = area;
       s.bytes += static_cast<std::size_t>(area.w) * area.h * SDL_BYTESPERPIXEL(format_);

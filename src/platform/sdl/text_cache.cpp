@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/asset_paths.h"
+#include "engine/message_text.h"
 
 namespace sky::sdl {
 
@@ -13,7 +14,7 @@ constexpr char kLineBreak = '#';
 FontHandle openFont(const std::string& dir, const sky::FontInfo& info) {
   std::string path = sky::fontPath(dir, info.name);
   FontHandle font(TTF_OpenFont(path.c_str(), info.size));
-  if (!font) throw sky::AssetError("cannot read font " + path + ": " + TTF_GetError());
+  if (!font) throw sky::AssetError("cannot read font " + sky::echoed(path) + ": " + TTF_GetError());
   return font;
 }
 
