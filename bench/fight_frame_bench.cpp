@@ -2,7 +2,9 @@
 // backdrop, both fighters, the HUD and the touch keys) in SDL's software
 // renderer at 1280 x 720, with the camera zoomed in as close as the fight
 // camera goes and with the far camera. The target is under 5 ms a frame at
-// any zoom. And the cost of entering a room: the pictures it shows decoded
+// any zoom, also with the camera past the arena's edges, where the backdrop's
+// scenery goes on (the first frame there, which on the software renderer
+// makes the mirrored copy of the backdrop, is left out). And the cost of entering a room: the pictures it shows decoded
 // and uploaded, and its first frame drawn.
 #include <benchmark/benchmark.h>
 
@@ -56,6 +58,35 @@ void fightFrame(benchmark::State& state, FightCamera camera) {
   state.counters["sprites_MB"] = target.canvas().sprites().loadedBytes() / 1e6;
 }
 
+// The camera placed by hand, in room coordinates, as the fight leaves it at
+// the walls and the floor.
+struct PlacedCamera {
+  double left, top, width, height;
+};
+constexpr PlacedCamera kFallenInTheCorner{-902, 871, 1892, 1419};  // a result banner at the left wall
+constexpr PlacedCamera kUnderTheFloor{1500, 1700, 1336, 1002};
+constexpr PlacedCamera kNearAtTheWall{-61, 1830, 400, 300};
+
+void fightFrameAt(benchmark::State& state, PlacedCamera camera) {
+  sky::sdl::SoftwareTarget target(1280, 720, gameAssets(), SKYDUEL_BUILD_ASSETS);
+  sky::headless::HeadlessSystem system;
+  sky::NullAudioBackend audio;
+  sky::DesktopAds ads(system, sky::kRoomSpeed);
+  sky::NullCanvas skipped;
+  sky::World world(gameAssets(), sky::ObjectRegistry::global(), sky::RoomRegistry::global(),
+                   sky::Platform{&skipped, &audio, &system, &ads}, 1);
+  world.start("StageVesk1");
+  for (int i = 0; i < kStepsIntoTheFight; ++i) world.step();
+  world.setCanvas(target.canvas());
+  sky::View& v = world.view();
+  v.left = camera.left;
+  v.top = camera.top;
+  v.width = camera.width;
+  v.height = camera.height;
+  world.redraw();  // loads what the frame shows
+  for (auto _ : state) world.redraw();
+}
+
 void roomEntry(benchmark::State& state, const char* room) {
   sky::headless::HeadlessSystem system;
   sky::NullAudioBackend audio;
@@ -72,6 +103,9 @@ void roomEntry(benchmark::State& state, const char* room) {
 
 BENCHMARK_CAPTURE(fightFrame, zoomed_in, kZoomedIn)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(fightFrame, far, kFar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fightFrameAt, fallen_in_the_corner, kFallenInTheCorner)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fightFrameAt, under_the_floor, kUnderTheFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(fightFrameAt, near_at_the_wall, kNearAtTheWall)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(roomEntry, title_menu, "Menu")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(roomEntry, fight, "StageVesk1")->Unit(benchmark::kMillisecond);
 

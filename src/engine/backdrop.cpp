@@ -136,6 +136,13 @@ void backSeam(const BackdropScene& s, const Copy& c, std::vector<BackdropDraw>& 
 
 std::vector<BackdropDraw> backdropDraws(const BackdropScene& s) {
   std::vector<BackdropDraw> out;
+  const double sy = s.room.height() / s.pictureHeight;
+  const bool inside = s.shown.left >= s.room.left && s.shown.right <= s.room.right &&
+                      s.shown.top >= s.room.top && s.shown.bottom <= s.room.bottom;
+  if (inside) {  // the picture alone, as a room seen from within it always was
+    out.push_back({s.room.left, s.room.top, s.room.width() / s.pictureWidth, sy});
+    return out;
+  }
   const std::vector<Copy> copies = copiesAcross(s);
   if (copies.empty()) return out;
   for (const Copy& c : copies) backSeam(s, c, out);
@@ -150,7 +157,6 @@ std::vector<BackdropDraw> backdropDraws(const BackdropScene& s) {
     drawRun(s, copies, row, end, shows, out);
     row = end;
   }
-  const double sy = s.room.height() / s.pictureHeight;
   if (s.shown.bottom > s.room.top && s.shown.top < s.room.bottom)
     for (const Copy& c : copies) out.push_back({c.left, s.room.top, c.xscale, sy});
   return out;
