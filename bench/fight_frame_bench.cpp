@@ -8,6 +8,7 @@
 // and uploaded, and its first frame drawn.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/manifest.h"
@@ -35,7 +36,8 @@ const sky::Assets& gameAssets() {
   return loaded;
 }
 
-void fightFrame(benchmark::State& state, FightCamera camera) {
+// The frames of the fight past its start, the camera placed by `place`.
+void timeFrames(benchmark::State& state, const std::function<void(sky::View&)>& place) {
   sky::sdl::SoftwareTarget target(1280, 720, gameAssets(), SKYDUEL_BUILD_ASSETS);
   sky::headless::HeadlessSystem system;
   sky::NullAudioBackend audio;
@@ -46,16 +48,21 @@ void fightFrame(benchmark::State& state, FightCamera camera) {
   world.start("StageVesk1");
   for (int i = 0; i < kStepsIntoTheFight; ++i) world.step();
   world.setCanvas(target.canvas());
-  // The camera held on the middle of the view the fight left.
-  sky::View& v = world.view();
-  const double cx = v.left + v.width / 2, cy = v.top + v.height / 2;
-  v.width = camera.width;
-  v.height = camera.height;
-  v.left = cx - camera.width / 2;
-  v.top = cy - camera.height / 2;
+  place(world.view());
   world.redraw();  // loads what the frame shows
   for (auto _ : state) world.redraw();
   state.counters["sprites_MB"] = target.canvas().sprites().loadedBytes() / 1e6;
+}
+
+void fightFrame(benchmark::State& state, FightCamera camera) {
+  // The camera held on the middle of the view the fight left.
+  timeFrames(state, [camera](sky::View& v) {
+    const double cx = v.left + v.width / 2, cy = v.top + v.height / 2;
+    v.width = camera.width;
+    v.height = camera.height;
+    v.left = cx - camera.width / 2;
+    v.top = cy - camera.height / 2;
+  });
 }
 
 // The camera placed by hand, in room coordinates, as the fight leaves it at
@@ -68,23 +75,12 @@ constexpr PlacedCamera kUnderTheFloor{1500, 1700, 1336, 1002};
 constexpr PlacedCamera kNearAtTheWall{-61, 1830, 400, 300};
 
 void fightFrameAt(benchmark::State& state, PlacedCamera camera) {
-  sky::sdl::SoftwareTarget target(1280, 720, gameAssets(), SKYDUEL_BUILD_ASSETS);
-  sky::headless::HeadlessSystem system;
-  sky::NullAudioBackend audio;
-  sky::DesktopAds ads(system, sky::kRoomSpeed);
-  sky::NullCanvas skipped;
-  sky::World world(gameAssets(), sky::ObjectRegistry::global(), sky::RoomRegistry::global(),
-                   sky::Platform{&skipped, &audio, &system, &ads}, 1);
-  world.start("StageVesk1");
-  for (int i = 0; i < kStepsIntoTheFight; ++i) world.step();
-  world.setCanvas(target.canvas());
-  sky::View& v = world.view();
-  v.left = camera.left;
-  v.top = camera.top;
-  v.width = camera.width;
-  v.height = camera.height;
-  world.redraw();  // loads what the frame shows
-  for (auto _ : state) world.redraw();
+  timeFrames(state, [camera](sky::View& v) {
+    v.left = camera.left;
+    v.top = camera.top;
+    v.width = camera.width;
+    v.height = camera.height;
+  });
 }
 
 void roomEntry(benchmark::State& state, const char* room) {

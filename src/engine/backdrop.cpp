@@ -51,9 +51,9 @@ int rowBeyond(const BackdropScene& s, double y) {
   return static_cast<int>(u < band ? rows - 1 - u : rows - 2 * band + u);
 }
 
-// A target row the copies may leave short: one reaching past the room's top
+// A target row drawn row by row, as the copies may leave it short: one reaching past the room's top
 // or bottom edge or within a seam of either, or of the target's bottom.
-bool rowBeyondRoom(const BackdropScene& s, int row) {
+bool rowDrawnAlone(const BackdropScene& s, int row) {
   return roomY(s.toTarget, row - kSeam) < s.room.top || roomY(s.toTarget, row + 1 + kSeam) > s.room.bottom ||
          row >= s.targetHeight - kSeam;
 }
@@ -147,13 +147,13 @@ std::vector<BackdropDraw> backdropDraws(const BackdropScene& s) {
   if (copies.empty()) return out;
   for (const Copy& c : copies) backSeam(s, c, out);
   for (int row = 0; row < s.targetHeight;) {
-    if (!rowBeyondRoom(s, row)) {
+    if (!rowDrawnAlone(s, row)) {
       ++row;
       continue;
     }
     const int shows = pictureRow(s, row);
     int end = row + 1;
-    while (end < s.targetHeight && rowBeyondRoom(s, end) && pictureRow(s, end) == shows) ++end;
+    while (end < s.targetHeight && rowDrawnAlone(s, end) && pictureRow(s, end) == shows) ++end;
     drawRun(s, copies, row, end, shows, out);
     row = end;
   }
