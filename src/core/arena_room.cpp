@@ -26,6 +26,7 @@ RoomDef arenaRoom(const ArenaSpec& spec) {
   room.height = kArenaHeight;
   room.backdrop = 0x402010;
   room.backdropSprite = spec.backdrop;
+  room.surroundings = Surroundings::Scenery;  // the fight camera may stand past the edges
   room.view.enabled = true;
   room.view.width = kCameraWidth;
   room.view.height = kCameraHeight;

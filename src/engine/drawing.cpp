@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backdrop.h"
 #include "compare.h"
 #include "world.h"
 
@@ -25,12 +26,7 @@ void World::drawFrame() {
   worldTransform_ = viewTransform(view_, hudWidth_, hudHeight_);
   c.setTransform(worldTransform_);
   inWorldDraw_ = true;
-  if (room_ && !room_->backdropSprite.empty() && assets_.hasSprite(room_->backdropSprite)) {
-    SpriteId s = assets_.sprite(room_->backdropSprite);
-    const SpriteInfo& info = assets_.spriteInfo(s);
-    drawSprite(s, 0, info.originX, info.originY, room_->width / info.width,
-               room_->height / info.height);
-  }
+  drawBackdrop();
   drawInstances();
   particles_.drawExplosions(c);
   inWorldDraw_ = false;
@@ -44,6 +40,34 @@ void World::drawFrame() {
   for (Instance* i : hud)
     if (i->isActive()) i->onDrawHud();
   c.endFrame();
+}
+
+void World::drawBackdrop() {
+  if (!room_ || room_->backdropSprite.empty() || !assets_.hasSprite(room_->backdropSprite)) return;
+  const SpriteId s = assets_.sprite(room_->backdropSprite);
+  const SpriteInfo& info = assets_.spriteInfo(s);
+  const double xscale = room_->width / info.width, yscale = room_->height / info.height;
+  if (room_->surroundings == Surroundings::ClearColour) {
+    drawSprite(s, 0, info.originX, info.originY, xscale, yscale);
+    return;
+  }
+  BackdropScene scene{.room = {0, 0, room_->width, room_->height},
+                      .pictureWidth = double(info.width),
+                      .pictureHeight = double(info.height),
+                      .shown = {worldTransform_.originX, worldTransform_.originY,
+                                worldTransform_.originX + hudWidth_ / worldTransform_.scaleX,
+                                worldTransform_.originY + hudHeight_ / worldTransform_.scaleY},
+                      .toTarget = worldTransform_,
+                      .targetWidth = hudWidth_,
+                      .targetHeight = hudHeight_};
+  Canvas& c = canvas();
+  for (const BackdropDraw& d : backdropDraws(scene)) {
+    // A mirrored picture keeps its origin where the upright one has it.
+    const double ox = d.xscale < 0 ? info.width - info.originX : info.originX;
+    if (d.clipped) c.setClip(d.clipX, d.clipY, d.clipW, d.clipH);
+    drawSprite(s, 0, d.left + ox * std::abs(d.xscale), d.top + info.originY * d.yscale, d.xscale, d.yscale);
+    if (d.clipped) c.clearClip();
+  }
 }
 
 void World::drawInstances() {

@@ -23,11 +23,18 @@ struct RoomInstance {
   double xscale = 1, yscale = 1;
 };
 
+// What a view shows past the room's edges.
+enum class Surroundings {
+  ClearColour,  // the backdrop colour the frame is cleared to
+  Scenery,      // the backdrop picture continued (backdrop.h)
+};
+
 struct RoomDef {
   std::string name;
   double width = 1280, height = 720;
   Color backdrop = kBlack;
   std::string backdropSprite;  // "" for a plain colour; drawn stretched over the room
+  Surroundings surroundings = Surroundings::ClearColour;
   View view;                   // view 1; view.enabled false shows the room from (0, 0)
   std::vector<RoomInstance> instances;
   std::function<void(World&)> creationCode;

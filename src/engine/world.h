@@ -227,6 +227,8 @@ class World {
   void runCollisions();
   void runFollow();
   void drawFrame();
+  // The room's backdrop and, as the room asks, the scenery past its edges.
+  void drawBackdrop();
   void drawInstances();
   void freeDestroyed();
   void collectPairs(std::vector<Pair>& out);
