@@ -17,13 +17,17 @@ struct FrameAdvance {
   int frames = 0;  // of the sprite it ran on
 
   // The step carried the frame onto or past frame n, across the wrap as
-  // well; for a whole pass over n exactly one of its steps does, whatever
-  // fraction the pass started from.
+  // well; of the steps of a pass over n exactly one does, whatever fraction
+  // the pass started from (at a pace below the sprite's frame count). A
+  // frame beyond the sprite's count is passed only when the frame's value
+  // comes onto it (1.9999999 of two frames, which the sprite shown next may
+  // have), never by the wrap back to frame 0.
   bool passes(double n) const {
-    if (by <= 0 || frames <= 0) return false;
-    // Where the step began on the sprite's frames (a frame left beyond the
-    // count by a longer sprite starts over at the wrap).
+    if (by <= 0 || n < 0) return false;
+    // Where the step began on the sprite's frames: a frame left beyond the
+    // count by a longer sprite starts over at the wrap.
     const double start = from - std::floor(from / frames) * frames;
+    if (n >= frames) return lt(start, n) && ge(to, n);
     const double end = start + by;
     return (lt(start, n) && ge(end, n)) || (lt(start, n + frames) && ge(end, n + frames));
   }

@@ -89,6 +89,36 @@ TEST_F(FrameRulesTest, AFrameLeftBeyondTheCountByALongerSpriteStartsOverAtTheWra
   EXPECT_EQ(seen, "  2   0 ");
 }
 
+// Frame 3 of sBox's three is frame 0 come round again: a rule waiting for
+// frame 3 of a longer sprite shown next must not take it for that.
+TEST_F(FrameRulesTest, AFrameBeyondTheSpritesCountIsNeverPassed) {
+  Actor& a = make<Actor>("a");
+  a.frameSpeed = 1;
+  std::string seen;
+  Actor::stepHook = [&](Actor& self) {
+    for (int n = 0; n < kStripFrames; ++n)
+      if (self.passedFrame(n)) seen += std::to_string(n);
+    seen += ' ';
+  };
+  steps(4);  // 0, 1, 2, 0 of sBox
+  EXPECT_EQ(seen, " 1 2 0 ");
+}
+
+// A sixth summed 18 times is 2.999999999999999: short of sBox's three
+// frames, so no wrap, and frame 3 of the five-frame sprite shown next.
+TEST_F(FrameRulesTest, AFrameSummedOntoTheCountWithoutAWrapIsThatFrameOfTheNextSprite) {
+  Actor& a = make<Actor>("a");
+  a.frameSpeed = 1.0 / 6;
+  int step = 0;
+  std::string seen;
+  Actor::stepHook = [&](Actor& self) {
+    if (++step == 19) self.setSprite(spriteId("sStrip"));
+    if (step >= 19) seen += self.passedFrame(3) ? '3' : '.';
+  };
+  steps(25);
+  EXPECT_EQ(seen, "3......");
+}
+
 TEST_F(FrameRulesTest, AFramePutInPlaceByCodeIsReachedOnce) {
   Actor& a = make<Actor>("a");
   a.setSprite(spriteId("sStrip"));
