@@ -15,6 +15,16 @@ using FrameRulesTest = WorldTest;
 
 constexpr int kStripFrames = 5;  // sStrip
 
+// Each step an actor's handler writes the frames it passed (of the first
+// five) into `seen`, then a space.
+void writePasses(std::string& seen) {
+  Actor::stepHook = [&seen](Actor& self) {
+    for (int n = 0; n < kStripFrames; ++n)
+      if (self.passedFrame(n)) seen += std::to_string(n);
+    seen += ' ';
+  };
+}
+
 // An animation that runs `warm` steps at one pace (a fraction summed from
 // frame 0, as the state before leaves it), then `steps` steps at another:
 // a whole number of `passes` over the sprite's five frames.
@@ -80,11 +90,7 @@ TEST_F(FrameRulesTest, AFrameLeftBeyondTheCountByALongerSpriteStartsOverAtTheWra
   a.setSprite(spriteId("sBox"));  // three: 4.5 is frame 1.5 of it
   a.frameSpeed = 1.0 / 3;
   std::string seen;
-  Actor::stepHook = [&](Actor& self) {
-    for (int n = 0; n < 3; ++n)
-      if (self.passedFrame(n)) seen += std::to_string(n);
-    seen += ' ';
-  };
+  writePasses(seen);
   steps(6);  // 4.5, 1.83, 2.17, 2.5, 2.83, 0.17
   EXPECT_EQ(seen, "  2   0 ");
 }
@@ -95,11 +101,7 @@ TEST_F(FrameRulesTest, AFrameBeyondTheSpritesCountIsNeverPassed) {
   Actor& a = make<Actor>("a");
   a.frameSpeed = 1;
   std::string seen;
-  Actor::stepHook = [&](Actor& self) {
-    for (int n = 0; n < kStripFrames; ++n)
-      if (self.passedFrame(n)) seen += std::to_string(n);
-    seen += ' ';
-  };
+  writePasses(seen);
   steps(4);  // 0, 1, 2, 0 of sBox
   EXPECT_EQ(seen, " 1 2 0 ");
 }
@@ -125,11 +127,7 @@ TEST_F(FrameRulesTest, AFramePutInPlaceByCodeIsReachedOnce) {
   a.frameSpeed = 0;
   a.frame = 2;
   std::string seen;
-  Actor::stepHook = [&](Actor& self) {
-    for (int n = 0; n < kStripFrames; ++n)
-      if (self.passedFrame(n)) seen += std::to_string(n);
-    seen += ' ';
-  };
+  writePasses(seen);
   steps(2);
   EXPECT_EQ(seen, "2  ");
 }
