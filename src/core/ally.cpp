@@ -100,7 +100,7 @@ void Ally::attackState() {
 
 void Ally::punchOnHitFrames() {
   for (int f : def_.hitFrames)
-    if (eq(frame, f)) {
+    if (passedFrame(f)) {
       world().create(kObjHitbox4, x + def_.hitboxReach * facing(*this), y);
       return;
     }

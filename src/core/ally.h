@@ -51,7 +51,8 @@ class Ally : public Fighter {
   virtual void escort(const PlayerForm& form);
   // Move otherwise: at the opponent, and into Attack once in reach.
   virtual void chase(const Fighter& opponent);
-  // A punch lands on each step its combo shows one of the hit frames.
+  // A punch lands in each step in which its combo passes one of the hit
+  // frames: once a pass for each, from whatever fraction the frame carries.
   void punchOnHitFrames();
   // The drift of the damage states away from the opponent, unless a wall is behind.
   virtual void pushAway(double distance);

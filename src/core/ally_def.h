@@ -5,6 +5,8 @@
 // opponent, escorts the player form while it holds or flies a special or
 // beam, stands guard while the opponent charges its beam, fires nothing and
 // is never defeated. A stage with an ally names it in its cast.
+#include <span>
+
 #include "engine/object_type.h"
 #include "entrance.h"
 
@@ -17,6 +19,9 @@ struct AllyStates {
   int entrance = 0;
   constexpr int operator[](AllyState s) const { return entrance + static_cast<int>(s); }
 };
+
+// The frames of its combo on which an ally punches, unless its definition names others.
+inline constexpr int kAllyHitFrames[] = {2, 4, 6, 8};
 
 struct AllySprites {
   const char* chase;      // flying at the opponent
@@ -34,7 +39,9 @@ struct AllyDef {
   Entrance entrance = Entrance::holds();
   double chaseSpeed = 15;
   double blowRange = 5;   // it punches while the opponent is nearer than this
-  int hitFrames[4] = {2, 4, 6, 8};  // the frames of its combo on which a punch lands
+  // The frames of its combo on which a punch lands: one punch each time the
+  // combo passes one of them, whatever frame and pace it runs from.
+  std::span<const int> hitFrames = kAllyHitFrames;
   double hitboxReach = 10;
   double escortGap = 30;  // behind the player form while the form's special is 1
   double damagePush = 0.9, knockbackPush = 20, pushProbe = 10;

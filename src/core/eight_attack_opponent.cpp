@@ -11,8 +11,6 @@ constexpr double kComboFrameSpeed = 1.0 / 3;
 constexpr int kLastBlow = 3;
 constexpr double kAllyBlowDamage = 0.2, kAllyBlowEnergy = 0.1, kAllyBlowSteps = 10;
 constexpr double kHeavyHitboxSteps = 12;
-
-bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
 }  // namespace
 
 EightAttackOpponent::EightAttackOpponent(const Cast& cast, const EightAttackDef& def, const DamageTable& hits)
@@ -100,7 +98,7 @@ void EightAttackOpponent::chainBlow(int blow, const Fighter* on, const int (&cha
     if (last) world().create(kObjHitbox3, x, y);
     else world().create(kObjHitbox2, x + o.hitboxX * facing(*this), y);
   }
-  if (!atLastFrame(*this)) return;
+  if (!atLastFrame()) return;
   if (last) state = afterLast;
   else state = (!on || gt(gapTo(*on), o.comboRange)) ? o.states.move : chain[blow + 1];
 }

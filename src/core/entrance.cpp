@@ -1,12 +1,10 @@
 #include "entrance.h"
 
-#include "engine/compare.h"
-
 namespace sky::core {
 
 void playEntrance(Instance& f, const Entrance& e) {
   f.frameSpeed = e.frameSpeed;
-  if (!ge(f.frame, f.frameCount() - 1)) return;
+  if (!f.atLastFrame()) return;
   switch (e.end) {
     case EntranceEnd::Holds: f.frameSpeed = 0; break;
     case EntranceEnd::LoopsBack: f.frame = e.loopFrame; break;

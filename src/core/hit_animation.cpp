@@ -1,12 +1,10 @@
 #include "hit_animation.h"
 
-#include "engine/compare.h"
-
 namespace sky::core {
 
 void HitAnimation::onStep() {
   frameSpeed = def_.frameSpeed;
-  if (ge(frame, frameCount() - 1)) destroy();
+  if (atLastFrame()) destroy();
 }
 
 }  // namespace sky::core

@@ -18,8 +18,6 @@ constexpr double kBeamFrameSpeed = 1.0 / 6;
 constexpr double kTeleportFrameSpeed = 4.0 / 15;
 constexpr int kBlows = 4;
 
-bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
-
 std::vector<BlowRow> blowTable(const Cast& cast, const OpponentDef& def) {
   if (!def.blows.empty()) return {def.blows.begin(), def.blows.end()};
   return patternBlows(cast.form.sprites, def);
@@ -123,7 +121,7 @@ void Opponent::comboState(int blow) {
     show(def_.sprites.combo[blow], true);
     world().create(kObjHitbox2, x + def_.hitboxX * facing(*this), y);
   }
-  if (!atLastFrame(*this)) return;
+  if (!atLastFrame()) return;
   bool last = blow == kBlows - 1;
   state = (gt(gapToTarget(), def_.comboRange) || last) ? def_.states.move : def_.states.attack[blow + 1];
 }

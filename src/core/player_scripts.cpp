@@ -36,8 +36,6 @@ const ComboStep& comboStep(PlayerState s) {
     if (c.state == s) return c;
   return kCombo[0];
 }
-
-bool atLastFrame(const Instance& i) { return ge(i.frame, i.frameCount() - 1); }
 }  // namespace
 
 void PlayerForm::entranceState() { playEntrance(*this, def_.entrance); }
@@ -206,7 +204,7 @@ void PlayerForm::comboState(PlayerState s) {
   const Input& in = world().input();
   if (c.readsF && in.pressed(key::F)) canAttack = 1;
   if (c.readsG && in.pressed(key::G)) canAttack = 2;
-  if (!atLastFrame(*this)) return;
+  if (!atLastFrame()) return;
   PlayerState next = canAttack == 1 ? c.punchNext : canAttack == 2 ? c.kickNext : kNone;
   canAttack = 0;
   if (next != kNone) {

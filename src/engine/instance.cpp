@@ -29,6 +29,14 @@ int Instance::frameCount() const {
   return sprite >= 0 && sprite < a.spriteCount() ? a.spriteInfo(sprite).frames : 0;
 }
 
+bool Instance::atLastFrame() const { return ge(frame, frameCount() - 1); }
+
+bool Instance::passedFrame(double n) const {
+  // The frame is not the one the runtime left (a plain identity test): code has set it since.
+  if (frame != lastAdvance_.to) return eq(frame, n);
+  return lastAdvance_.passes(n);
+}
+
 void Instance::destroy() {
   destroyed_ = true;
   timers_.fill(0);

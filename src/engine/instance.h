@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "color.h"
+#include "frame_advance.h"
 #include "object_type.h"
 #include "services.h"
 #include "sprite.h"
@@ -79,6 +80,19 @@ class Instance {
   void setSprite(SpriteId s) { sprite = s; }
   int frameCount() const;
 
+  // --- frame rules -------------------------------------------------------------
+  // A frame advanced by a fraction (a third, 4/15 of a frame a step) comes to
+  // a whole frame only within a few ulps, and from an odd start it may never
+  // come to it at all, so rules that wait for a frame ask these, never
+  // frame == n.
+  // On its last frame (frame count - 1 or beyond, within the tolerance).
+  bool atLastFrame() const;
+  // The frame reached frame `n` this step: the runtime's last advance of the
+  // animation passed n (FrameAdvance::passes), or code has put the frame at
+  // n since. It holds in exactly one step of every pass over n, whatever
+  // fraction the pass started from.
+  bool passedFrame(double n) const;
+
   // --- countdown timers --------------------------------------------------------
   // A count in steps, the fraction dropped; setting again restarts. A count
   // below 1 disarms the timer.
@@ -116,6 +130,7 @@ class Instance {
   bool destroyed_ = false;
   bool active_ = true;
   std::array<int, kTimerCount> timers_{};  // 0: not armed
+  FrameAdvance lastAdvance_;  // the runtime's last step of its animation
 };
 
 }  // namespace sky

@@ -105,11 +105,13 @@ void World::runMotion() {
     }
     i->x += i->hspeed;
     i->y += i->vspeed;
+    const double before = i->frame;
     int n = i->frameCount();
     if (n > 0 && i->frameSpeed != 0) {
       i->frame += i->frameSpeed;
       if (i->frame >= n || i->frame < 0) i->frame -= std::floor(i->frame / n) * n;
     }
+    i->lastAdvance_ = {before, i->frame, n > 0 && i->frameSpeed > 0 ? i->frameSpeed : 0, n};
   }
 }
 

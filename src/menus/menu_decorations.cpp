@@ -15,7 +15,7 @@ class ObjMenuExtra : public Instance {
   void onStep() override {
     frameSpeed = kDecorationFrameSpeed;
     xscale = kMirroredWide;
-    if (frame >= frameCount() - 1) frame = kLoopFrom;
+    if (atLastFrame()) frame = kLoopFrom;
   }
 
  private:

@@ -15,12 +15,19 @@ TEST(MenuDecorations, TheCometPlaysOnceThenLoopsFromFrameThirteenMirroredAndWide
   EXPECT_DOUBLE_EQ(comet.xscale, -3);
   EXPECT_DOUBLE_EQ(comet.frameSpeed, 1.0 / 3);
   int loops = 0;
+  int lastLoop = -1;
   double last = comet.frame;
   for (int s = 0; s < 300; ++s) {
     h.step();
     if (comet.frame < last) {
       ++loops;
       EXPECT_NEAR(comet.frame, 13 + 1.0 / 3, 1e-9) << "step " << 31 + s;
+      // Frames 13 to 19 at a third of a frame a step, though a third summed
+      // 18 times from 13 comes to 18.999999999999993.
+      if (lastLoop >= 0) {
+        EXPECT_EQ(s - lastLoop, 18) << "step " << 31 + s;
+      }
+      lastLoop = s;
     }
     if (loops > 0) {
       EXPECT_GE(comet.frame, 13);
@@ -28,7 +35,7 @@ TEST(MenuDecorations, TheCometPlaysOnceThenLoopsFromFrameThirteenMirroredAndWide
     EXPECT_LT(comet.frame, 20);
     last = comet.frame;
   }
-  EXPECT_GE(loops, 10);  // 300 steps at a third of a frame, 6 or 7 frames a loop
+  EXPECT_GE(loops, 10);  // 300 steps at a third of a frame, 6 frames a loop
 }
 
 TEST(MenuDecorations, TheSparkleLoopsItsWholeSprite) {

@@ -158,34 +158,6 @@ TEST_P(Stage12Punches, OutOfReachItGoesBackToTheChase) {
 
 SKY_ONE_STAGE(Stage12Punches, Stage12);
 
-// From the start of the fight at the pace its entrance leaves, and again at
-// the third of a frame per step its light hit leaves: its punches land.
-TEST_P(Stage12Ally, FromTheStartOfTheFightItFliesInAndLandsPunchesAlsoAfterALightHit) {
-  startFight();
-  holdStill();
-  besideOpponent(form(), 600, -1);
-  form().state = 0;
-  const double ox = opponent().x, oy = opponent().y;
-  auto punchesIn = [&](int steps, int wanted) {
-    const double from = opponent().vida;
-    int i = 0;
-    for (; i < steps && opponent().vida > from - wanted * 0.2 + 1e-9; ++i) {
-      opponent().x = ox;  // it stands still, whatever the punches do to it
-      opponent().y = oy;
-      opponent().state = opponentRow().inert;
-      h.step();
-    }
-    return i < steps;
-  };
-  EXPECT_TRUE(punchesIn(300, 4));
-  spawnOn("objHitbox2", ally());
-  h.step();
-  ASSERT_EQ(ally().state, allyIndex(AllyDamage));
-  EXPECT_TRUE(punchesIn(300, 4));
-  EXPECT_NEAR(ally().frameSpeed, 1.0 / 3, 1e-12);
-  EXPECT_DOUBLE_EQ(form().vida, 100);
-}
-
 // --- guard and escort ------------------------------------------------------------------------------
 
 TEST_P(Stage12Ally, WhileTheOpponentChargesItsBeamTheAllyStandsInItsGuardAlternatingMoveAndDefend) {

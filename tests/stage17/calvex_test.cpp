@@ -4,6 +4,8 @@
 // flies through it, hitting it each step and ending the form's special that
 // flies against that beam.
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -80,16 +82,89 @@ class Stage17Punches : public Stage17 {
   }
 };
 
-TEST_P(Stage17Punches, At4Over15FromFrame0ItPunchesOnFrames4And8Only) {
+constexpr double kAttackPace = 4.0 / 15;
+constexpr int kTwoPasses = 75;  // of its combo's ten frames at 4/15
+
+// How far past the nearer of its hit frames 2 and 6 a frame lies.
+double pastHitFrame(double frame) {
+  double past = 10;
+  for (int hit : {2, 6}) {
+    double d = frame - hit;
+    if (d > -1e-6 && d < past) past = d;
+  }
+  return past;
+}
+
+TEST_P(Stage17Punches, APassFromFrame0PunchesAsItPassesFrames2And6) {
   attackOverhead(0);
-  std::vector<double> frames = punchFrames(31);
-  EXPECT_NEAR(ally().frameSpeed, 4.0 / 15, 1e-12);
+  std::vector<double> frames = punchFrames(38);  // one pass: 37.5 steps
+  EXPECT_NEAR(ally().frameSpeed, kAttackPace, 1e-12);
   ASSERT_EQ(frames.size(), 2u);
-  EXPECT_NEAR(frames[0], 4, 1e-6);  // after 15 steps
-  EXPECT_NEAR(frames[1], 8, 1e-6);  // after 30
+  EXPECT_NEAR(frames[0], 8 * kAttackPace, 1e-9);  // 2.13, eight steps in
+  EXPECT_NEAR(frames[1], 23 * kAttackPace, 1e-9);  // 6.13
   EXPECT_EQ(ally().state, allyIndex(AllyAttack));
   EXPECT_DOUBLE_EQ(h.first("objHitbox4")->x, ally().x + 10);
 }
+
+// The frames a fight starts its combo from: the last of its entrance, held
+// at 10.999999999999995; what a light hit leaves (a third of a frame a step
+// over two-frame sprites, then the chase); what the chase leaves (4/15 over
+// its two frames). From each, two passes land four punches, each as the
+// combo passes frame 2 or 6.
+class Stage17FightPunches : public Stage17 {
+ public:
+  void afterTheEntrance() {
+    stillFight();
+    attackAbove(1, 2);
+  }
+  void afterALightHit() {
+    afterTheEntrance();
+    h.step(5);
+    spawnOn("objHitbox2", ally());
+    h.step();
+    ASSERT_EQ(ally().state, allyIndex(AllyDamage));
+    untilItAttacks();
+  }
+  void afterTheChase() {
+    afterTheEntrance();
+    h.step(7);
+    ally().y -= 120;  // out of reach: it chases, at the pace its attack left
+    h.step();
+    ASSERT_EQ(ally().state, allyIndex(AllyMove));
+    untilItAttacks();
+  }
+
+ protected:
+  void untilItAttacks() {
+    for (int i = 0; i < 20 && ally().state != allyIndex(AllyAttack); ++i) h.step();
+    ASSERT_EQ(ally().state, allyIndex(AllyAttack));
+    removeAll("objHitbox4");
+  }
+};
+
+struct LeadIn {
+  const char* name;
+  void (Stage17FightPunches::*run)();
+};
+
+TEST_P(Stage17FightPunches, FromTheFramesAFightReachesTwoPassesLandFourPunches) {
+  const LeadIn leadIns[] = {{"after the entrance", &Stage17FightPunches::afterTheEntrance},
+                            {"after a light hit", &Stage17FightPunches::afterALightHit},
+                            {"after the chase", &Stage17FightPunches::afterTheChase}};
+  for (const LeadIn& l : leadIns) {
+    (this->*l.run)();
+    if (HasFatalFailure()) return;
+    std::ostringstream trace;
+    trace << l.name << " from frame " << std::setprecision(17) << ally().frame;
+    SCOPED_TRACE(trace.str());
+    std::vector<double> frames = punchFrames(kTwoPasses);
+    EXPECT_EQ(frames.size(), 4u);
+    for (double f : frames) EXPECT_LT(pastHitFrame(f), kAttackPace) << f;
+    EXPECT_EQ(ally().state, allyIndex(AllyAttack));
+  }
+}
+
+SKY_ONE_STAGE(Stage17FightPunches, Stage17);
 
 TEST_P(Stage17Punches, ItShowsItsComboWithoutRestartingTheFrame) {
   attackOverhead(0);
@@ -101,7 +176,7 @@ TEST_P(Stage17Punches, ItShowsItsComboWithoutRestartingTheFrame) {
 }
 
 TEST_P(Stage17Punches, OutOfReachItShowsItsComboOnceAndGoesBackToTheChase) {
-  attackOverhead(4, 300);
+  attackOverhead(2, 300);
   show(ally(), "sprCalvexRight");
   h.step();
   EXPECT_TRUE(shows(ally(), "sprCalvexCombo"));  // stage 12's ally leaves its sprite
@@ -110,7 +185,7 @@ TEST_P(Stage17Punches, OutOfReachItShowsItsComboOnceAndGoesBackToTheChase) {
 }
 
 TEST_P(Stage17Punches, TheFormsSpecialSendsItToMoveAfterThePunchOfThatStep) {
-  attackOverhead(4);
+  attackOverhead(2);
   form().special = 1;
   h.step();
   EXPECT_EQ(count("objHitbox4"), 1);

@@ -2,7 +2,8 @@
 // entrance holds its last frame at a sixth of a frame per step. While the
 // form's special is 1 it stands 45 px behind the form on the form's row,
 // still. Its punches run at 4/15 of a frame per step, show its combo at any
-// distance and give way to Move as soon as the form's special is 1. The
+// distance and give way to Move as soon as the form's special is 1; they
+// land as the combo passes frames 2 and 6, two a pass from any frame. The
 // opponent's beam flies through it, hitting it in every step of overlap,
 // and each such hit ends the form's special flying against that beam (with
 // its trail). A special locked with that beam in a clash ends the clash and
@@ -25,6 +26,15 @@ namespace a = sky::asset;
 constexpr int kEntranceState = 491;
 constexpr double kEntranceFrameSpeed = 1.0 / 6;
 constexpr double kEscortGap = 45;
+constexpr double kAttackFrameSpeed = 4.0 / 15;
+// Its punches land as the combo passes frames 2 and 6: two a pass, whatever
+// frame the pass starts from. (At 4/15 of a frame per step a frame summed
+// from 0 is whole only every fourth frame, on 4 and 8 of the hit frames
+// 2, 4, 6 and 8, and from most other starts on odd frames or none.) A fight
+// never starts the combo from 0 but from what the chase (two frames) or a
+// hit leaves, and the opponent seldom stays in reach for long: on frame 2
+// the first punch comes at most 7.5 steps in.
+constexpr int kHitFrames[] = {2, 6};
 
 constexpr AllyDef kCalvex = {
     .self = kObjCalvex,
@@ -34,12 +44,11 @@ constexpr AllyDef kCalvex = {
                 .combo = a::sprCalvexCombo,
                 .damage = {a::sprCalvexDamage1, a::sprCalvexDamage2, a::sprCalvexDamage3, a::sprCalvexDamage4}},
     .entrance = Entrance::holds().at(kEntranceFrameSpeed),
+    .hitFrames = kHitFrames,
     .escortGap = kEscortGap,
 };
 
 namespace {
-
-constexpr double kAttackFrameSpeed = 4.0 / 15;
 
 // An opponent beam striking the ally ends the form's `Special` flying
 // against it; when that special is locked with the beam, the form's clash
