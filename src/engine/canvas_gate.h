@@ -34,6 +34,7 @@ class CanvasGate : public Canvas {
   void clearSurface(int id, Color c, double alpha) override { inner_.clearSurface(id, c, alpha); }
   void drawSurface(int id, double x, double y, double alpha) override;
   void freeSurface(int id) override;
+  bool readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) override;
 
  private:
   // Drawing reaches the canvas behind: in an open frame, or into a surface.

@@ -405,6 +405,17 @@ std::vector<std::uint32_t> SdlCanvas::readPixels() {
   return pixels;
 }
 
+bool SdlCanvas::readTargetPixels(const sky::PixelRect& r, std::vector<std::uint32_t>& out) {
+  if (!software_) return false;
+  const SDL_Rect visible = visibleRect(), wanted{r.x, r.y, r.w, r.h};
+  SDL_Rect cut{0, 0, 0, 0};
+  out.clear();
+  if (!SDL_IntersectRect(&visible, &wanted, &cut)) return true;  // nothing there can change
+  out.resize(static_cast<std::size_t>(cut.w) * cut.h);
+  const int pitch = cut.w * static_cast<int>(sizeof(std::uint32_t));
+  return SDL_RenderReadPixels(renderer_, &cut, SDL_PIXELFORMAT_ARGB8888, out.data(), pitch) == 0;
+}
+
 bool SdlCanvas::savePng(const std::string& path) {
   std::vector<std::uint32_t> pixels = readPixels();
   if (pixels.empty()) return false;

@@ -51,6 +51,8 @@ class SdlCanvas : public sky::Canvas {
   void clearSurface(int id, sky::Color c, double alpha) override;
   void drawSurface(int id, double x, double y, double alpha) override;
   void freeSurface(int id) override;
+  // Software rendering only: a device would have to finish drawing first.
+  bool readTargetPixels(const sky::PixelRect& r, std::vector<std::uint32_t>& out) override;
 
   // Renderer events: a targets reset drops every surface; a device reset
   // also reloads the sprites and forgets the rendered text.
