@@ -10,6 +10,7 @@
 
 #include "engine/canvas.h"
 #include "engine/repeated_draws.h"
+#include "platform/asset_fixtures.h"
 
 namespace {
 
@@ -63,23 +64,9 @@ struct Step {
 
 class RepeatedDrawsTest : public ::testing::Test {
  protected:
-  RepeatedDrawsTest() {
-    sky::SpriteInfo s;
-    s.name = "segment";
-    s.width = 8;
-    s.height = 6;
-    s.originX = 4;
-    s.originY = 3;
-    segment = assets.addSprite(s);
-  }
+  RepeatedDrawsTest() : segment(assets.addSprite(skytest::spriteInfo("segment", 1, 8, 6, 4, 3))) {}
   SpriteDraw at(double x, double y, sky::Color grey, double alpha) const {
-    SpriteDraw d;
-    d.sprite = segment;
-    d.x = x;
-    d.y = y;
-    d.color = grey;
-    d.alpha = alpha;
-    return d;
+    return SpriteDraw{.sprite = segment, .x = x, .y = y, .color = grey, .alpha = alpha};
   }
   // The frame drawn through the filter (on or off) over a fresh canvas.
   BlendingCanvas drawn(const std::vector<Step>& frame, bool active, bool reads = true) {
@@ -105,7 +92,7 @@ class RepeatedDrawsTest : public ::testing::Test {
   }
 
   sky::Assets assets;
-  sky::SpriteId segment = sky::kNoSprite;
+  sky::SpriteId segment;
   long dropped = 0;
 };
 
@@ -178,11 +165,8 @@ TEST_F(RepeatedDrawsTest, EveryDrawPassesIntoASurfaceAndOutsideAFrame) {
 }
 
 TEST(RepeatedDrawsReach, CoversThePictureScaledMirroredAndTurned) {
-  sky::SpriteInfo s;
-  s.width = 40;
-  s.height = 36;
-  s.originX = 30;  // off centre: mirrored, the picture reaches 30 px the other way
-  s.originY = 18;
+  // Off centre: mirrored, the picture reaches 30 px the other way.
+  const sky::SpriteInfo s = skytest::spriteInfo("segment", 1, 40, 36, 30, 18);
   sky::Transform t;
   t.originX = 100;
   t.originY = 50;
