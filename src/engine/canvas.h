@@ -71,6 +71,9 @@ class Canvas {
   virtual void drawSurface(int id, double x, double y, double alpha) = 0;
   virtual void freeSurface(int id) = 0;
 
+  // Whether two sprite draws make the same pixels over the same ones (the
+  // same draw, or one this canvas places exactly as the other).
+  virtual bool drawsAlike(const SpriteDraw& a, const SpriteDraw& b) const { return a == b; }
   // The pixels of the present target inside `r` (cut to the target), row by
   // row in a fixed 32-bit format, for a canvas that reads them back without
   // waiting on a device; false (the default) for one that cannot.

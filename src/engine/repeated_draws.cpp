@@ -53,7 +53,7 @@ void RepeatedDraws::sprite(const SpriteDraw& d) {
   }
   if (run_) {
     Run& r = *run_;
-    if (d == r.period[r.next]) {
+    if (inner_->drawsAlike(d, r.period[r.next])) {
       if (r.settled)
         held_.push_back(d);
       else
@@ -71,7 +71,8 @@ void RepeatedDraws::remember(const SpriteDraw& d) {
   recent_.push_back(d);
   if (recent_.size() > 2 * kLongestPeriod) recent_.erase(recent_.begin());
   for (std::size_t p = 1; p <= kLongestPeriod && 2 * p <= recent_.size(); ++p)
-    if (std::equal(recent_.end() - p, recent_.end(), recent_.end() - 2 * p)) {
+    if (std::equal(recent_.end() - p, recent_.end(), recent_.end() - 2 * p,
+                   [this](const SpriteDraw& a, const SpriteDraw& b) { return inner_->drawsAlike(a, b); })) {
       startRun(p);
       return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A canvas in front of another that leaves out the sprite draws of a frame
 // that can no longer change its picture. When the same run of sprite draws
+// (the same, or draws the canvas behind places exactly alike: drawsAlike)
 // comes again and again with nothing else between (a pile of trail segments
 // laid on the same spot, step after step), each repetition does to the
 // pixels it reaches what the one before did, so it is a fixed function of
@@ -57,6 +58,7 @@ class RepeatedDraws : public Canvas {
   void drawSurface(int id, double x, double y, double alpha) override;
   void freeSurface(int id) override;
   bool readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) override;
+  bool drawsAlike(const SpriteDraw& a, const SpriteDraw& b) const override { return inner_->drawsAlike(a, b); }
 
   // The target pixels a sprite draw on the screen can reach under `t`,
   // whatever its turn or mirroring (a little more, never less).
