@@ -1,17 +1,20 @@
 // Cost of one drawn frame of a beam clash held locked, in SDL's software
 // renderer at 1280 x 720 (the size of the headless screenshots), right after
-// the lock and after three minutes of it, in every stage whose beam locks.
-// The player's beam and the opponent's beam are fired in the same step; the
+// the lock and after three minutes of it, in every arena room. An ally, where
+// a stage has one, is taken out; the fighters are put 600 px apart, and the
+// player's beam and the opponent's beam are fired in the same step; the
 // player then keeps the clash balanced by pressing V once every (its push /
 // the opponent's creep) steps, so the locked beams lay a trail segment each
-// every step all along. The clash is stepped on a null canvas; then its
-// frame, under the camera the fight left, is drawn again and again from warm
-// caches. The counters give the trail segments and instances in the room and
-// the sprite draws RepeatedDraws left out of each frame; every_draw is the
-// same three-minute frame with every draw made. A stage whose clash does not
-// lock from this set-up reports an error.
+// every step all along (where the stage's beams have trails). The clash is
+// stepped on a null canvas; then its frame, under the camera the fight left,
+// is drawn again and again from warm caches. The counters give the trail
+// segments and instances in the room and the sprite draws RepeatedDraws left
+// out of each frame; every_draw is the same three-minute frame with every
+// draw made. A stage whose clash does not lock from this set-up reports an
+// error.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
