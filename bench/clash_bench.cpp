@@ -37,7 +37,9 @@ constexpr int kFrameWidth = 1280, kFrameHeight = 720;
 constexpr int kStepsIntoTheFight = 200;  // past the start banner and the entrances
 constexpr double kPlayerX = 1700, kOpponentX = 2300, kFightY = 1000;
 constexpr double kOpponentBeamCharge = 98;  // fires in its next step
-constexpr int kStepsToLock = 30;
+constexpr int kStepsToLock = 40;
+constexpr int kLongestHold = 100;
+constexpr double kFullCharge = 100;
 constexpr int kThreeMinutes = 3 * 60 * kRoomSpeed;
 
 const Assets& gameAssets() {
@@ -82,7 +84,7 @@ class HeldClash {
     opponent()->x = kOpponentX;
     const core::PlayerFormDef& form = player()->def();
     pushEvery_ = std::max(1, static_cast<int>(std::lround(form.beamPush / opponent()->def().clashCreep)));
-    lock(static_cast<int>(std::ceil(form.beamLevel / form.chargeRate)));
+    lock();
   }
 
   World& world() { return *world_; }
@@ -104,9 +106,9 @@ class HeldClash {
 
  private:
   // The player's beam and the opponent's beam fired in the same step, run until they lock.
-  void lock(int holdSteps) {
+  void lock() {
     world_->input().push({RawKind::KeyDown, key::V});
-    for (int i = 0; i < holdSteps; ++i) world_->step();
+    for (int i = 0; i < kLongestHold && player()->specialPower < kFullCharge; ++i) world_->step();
     world_->input().push({RawKind::KeyUp, key::V});
     opponent()->state = opponent()->def().states.special1;
     opponent()->specialPower = kOpponentBeamCharge;
