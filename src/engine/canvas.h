@@ -2,6 +2,7 @@
 // The drawing backend. The runtime turns every draw call of game code into a
 // call on a Canvas; the SDL platform renders them, the headless one may
 // ignore them (NullCanvas) or render them in software for screenshots.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct SpriteDraw {
   double angle = 0;  // degrees, counter-clockwise
   Color color = kWhite;
   double alpha = 1;  // already clamped to 0..1
+
+  bool operator==(const SpriteDraw&) const = default;
+};
+
+// A rectangle of target pixels.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
 };
 
 // Maps drawing coordinates to target pixels: target = (p - origin) * scale + offset.
@@ -62,6 +70,18 @@ class Canvas {
   virtual void clearSurface(int id, Color c, double alpha) = 0;
   virtual void drawSurface(int id, double x, double y, double alpha) = 0;
   virtual void freeSurface(int id) = 0;
+
+  // Whether two sprite draws make the same pixels over the same ones (the
+  // same draw, or one this canvas places exactly as the other).
+  virtual bool drawsAlike(const SpriteDraw& a, const SpriteDraw& b) const { return a == b; }
+  // The pixels of the present target inside `r` (cut to the target), row by
+  // row in a fixed 32-bit format, for a canvas that reads them back without
+  // waiting on a device; false (the default) for one that cannot.
+  virtual bool readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) {
+    (void)r;
+    (void)out;
+    return false;
+  }
 };
 
 // Largest surface side any platform is asked to make.

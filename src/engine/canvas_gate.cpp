@@ -58,4 +58,8 @@ void CanvasGate::freeSurface(int id) {
   inner_.freeSurface(id);
 }
 
+bool CanvasGate::readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) {
+  return passes() && inner_.readTargetPixels(r, out);
+}
+
 }  // namespace sky

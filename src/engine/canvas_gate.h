@@ -34,6 +34,8 @@ class CanvasGate : public Canvas {
   void clearSurface(int id, Color c, double alpha) override { inner_.clearSurface(id, c, alpha); }
   void drawSurface(int id, double x, double y, double alpha) override;
   void freeSurface(int id) override;
+  bool readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) override;
+  bool drawsAlike(const SpriteDraw& a, const SpriteDraw& b) const override { return inner_.drawsAlike(a, b); }
 
  private:
   // Drawing reaches the canvas behind: in an open frame, or into a surface.

@@ -14,6 +14,7 @@ World::World(const Assets& assets, const ObjectRegistry& objects, const RoomRegi
       objects_(objects),
       rooms_(rooms),
       platform_(platform),
+      repeats_(assets, *platform.canvas),
       audio_(assets, *platform.audio, kRoomSpeed),
       rng_(seed),
       fxRng_(seed ^ 0x5DEECE66DULL) {

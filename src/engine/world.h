@@ -16,6 +16,7 @@
 #include "instance.h"
 #include "particles.h"
 #include "random.h"
+#include "repeated_draws.h"
 #include "room.h"
 #include "services.h"
 #include "view.h"
@@ -155,7 +156,8 @@ class World {
   double pointerRoomY() const;
 
   // --- drawing (valid inside draw and HUD draw handlers, and surfaces anywhere)
-  Canvas& canvas() { return *platform_.canvas; }
+  // Game code draws on the platform's canvas through RepeatedDraws.
+  Canvas& canvas() { return repeats_; }
   void drawSprite(SpriteId sprite, double frame, double x, double y, double xscale = 1,
                   double yscale = 1, double angle = 0, Color color = kWhite, double alpha = 1);
   void drawRect(double x1, double y1, double x2, double y2, Color c, double alpha,
@@ -202,7 +204,12 @@ class World {
   // Opens an http or https address (others are refused and logged).
   void openUrl(const std::string& url);
   void debug(const std::string& line);
-  void setCanvas(Canvas& c) { platform_.canvas = &c; }
+  void setCanvas(Canvas& c) {
+    repeats_.setInner(c);
+    platform_.canvas = &c;
+  }
+  // Leaves out the sprite draws that cannot change the picture (on by default).
+  RepeatedDraws& repeatedDraws() { return repeats_; }
   // Draw world and HUD each step (off for benchmarks of the step alone).
   void setDrawing(bool on) { drawing_ = on; }
   // Draws the present state once more, outside any step (a picture of a
@@ -238,6 +245,7 @@ class World {
   const ObjectRegistry& objects_;
   const RoomRegistry& rooms_;
   Platform platform_;
+  RepeatedDraws repeats_;
   Audio audio_;
   Particles particles_;
   Input input_;

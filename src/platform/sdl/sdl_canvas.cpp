@@ -190,15 +190,11 @@ SDL_Rect SdlCanvas::visibleRect() const {
 void SdlCanvas::sprite(const sky::SpriteDraw& d) {
   if (d.sprite < 0 || d.sprite >= assets_.spriteCount()) return;
   const sky::SpriteInfo& info = assets_.spriteInfo(d.sprite);
-  double sx = d.xscale * scaleX(), sy = d.yscale * scaleY();
+  const Placed placing = placed(info, d);
+  const double sx = placing.sx, sy = placing.sy, ox = placing.ox, oy = placing.oy;
   if (sx == 0 || sy == 0) return;
-  // A mirrored picture keeps its origin where the unmirrored one has it.
-  double ox = (sx < 0 ? info.width - info.originX : info.originX) * std::abs(sx);
-  double oy = (sy < 0 ? info.height - info.originY : info.originY) * std::abs(sy);
-  Point p = toTarget(d.x, d.y);
-  SDL_FRect whole{static_cast<float>(p.x - ox), static_cast<float>(p.y - oy),
-                  static_cast<float>(info.width * std::abs(sx)),
-                  static_cast<float>(info.height * std::abs(sy))};
+  const Point p = placing.at;
+  const SDL_FRect whole = placing.whole;
   const bool turned = std::fmod(d.angle, kFullTurn) != 0;
   const SDL_Rect visible = visibleRect();
   // A picture out of sight is neither drawn nor loaded.
@@ -234,6 +230,33 @@ void SdlCanvas::sprite(const sky::SpriteDraw& d) {
     setModulation(tex, d.color, alpha, blend);
     SDL_RenderCopyExF(renderer_, tex, &part->source, &part->placement, 0, nullptr, still);
   }
+}
+
+SdlCanvas::Placed SdlCanvas::placed(const sky::SpriteInfo& info, const sky::SpriteDraw& d) const {
+  Placed p;
+  p.sx = d.xscale * scaleX();
+  p.sy = d.yscale * scaleY();
+  // A mirrored picture keeps its origin where the unmirrored one has it.
+  p.ox = (p.sx < 0 ? info.width - info.originX : info.originX) * std::abs(p.sx);
+  p.oy = (p.sy < 0 ? info.height - info.originY : info.originY) * std::abs(p.sy);
+  p.at = toTarget(d.x, d.y);
+  p.whole = SDL_FRect{static_cast<float>(p.at.x - p.ox), static_cast<float>(p.at.y - p.oy),
+                      static_cast<float>(info.width * std::abs(p.sx)), static_cast<float>(info.height * std::abs(p.sy))};
+  return p;
+}
+
+// An unturned picture is drawn from its whole rectangle alone (in floats):
+// draws that round to the same one, mirrored alike, draw the same pixels.
+bool SdlCanvas::drawsAlike(const sky::SpriteDraw& a, const sky::SpriteDraw& b) const {
+  if (a == b) return true;
+  if (a.sprite != b.sprite || a.color != b.color || alphaByte(a.alpha) != alphaByte(b.alpha)) return false;
+  if (a.sprite < 0 || a.sprite >= assets_.spriteCount()) return false;
+  if (std::fmod(a.angle, kFullTurn) != 0 || std::fmod(b.angle, kFullTurn) != 0) return false;
+  const sky::SpriteInfo& info = assets_.spriteInfo(a.sprite);
+  if (wrapFrame(a.frame, info.frames) != wrapFrame(b.frame, info.frames)) return false;
+  const Placed pa = placed(info, a), pb = placed(info, b);
+  return (pa.sx < 0) == (pb.sx < 0) && (pa.sy < 0) == (pb.sy < 0) && pa.whole.x == pb.whole.x &&
+         pa.whole.y == pb.whole.y && pa.whole.w == pb.whole.w && pa.whole.h == pb.whole.h;
 }
 
 void SdlCanvas::setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_BlendMode blend) {
@@ -403,6 +426,17 @@ std::vector<std::uint32_t> SdlCanvas::readPixels() {
   applyTarget();
   if (rc != 0) return {};
   return pixels;
+}
+
+bool SdlCanvas::readTargetPixels(const sky::PixelRect& r, std::vector<std::uint32_t>& out) {
+  if (!software_) return false;
+  const SDL_Rect visible = visibleRect(), wanted{r.x, r.y, r.w, r.h};
+  SDL_Rect cut{0, 0, 0, 0};
+  out.clear();
+  if (!SDL_IntersectRect(&visible, &wanted, &cut)) return true;  // nothing there can change
+  out.resize(static_cast<std::size_t>(cut.w) * cut.h);
+  const int pitch = cut.w * static_cast<int>(sizeof(std::uint32_t));
+  return SDL_RenderReadPixels(renderer_, &cut, SDL_PIXELFORMAT_ARGB8888, out.data(), pitch) == 0;
 }
 
 bool SdlCanvas::savePng(const std::string& path) {

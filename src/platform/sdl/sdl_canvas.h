@@ -51,6 +51,9 @@ class SdlCanvas : public sky::Canvas {
   void clearSurface(int id, sky::Color c, double alpha) override;
   void drawSurface(int id, double x, double y, double alpha) override;
   void freeSurface(int id) override;
+  bool drawsAlike(const sky::SpriteDraw& a, const sky::SpriteDraw& b) const override;
+  // Software rendering only: a device would have to finish drawing first.
+  bool readTargetPixels(const sky::PixelRect& r, std::vector<std::uint32_t>& out) override;
 
   // Renderer events: a targets reset drops every surface; a device reset
   // also reloads the sprites and forgets the rendered text.
@@ -67,6 +70,14 @@ class SdlCanvas : public sky::Canvas {
   struct Point {
     double x, y;
   };
+  // Where a sprite draw puts its picture on the target.
+  struct Placed {
+    double sx = 0, sy = 0;  // its scale there; negative: mirrored
+    double ox = 0, oy = 0;  // its origin within the scaled picture
+    Point at{0, 0};         // its origin on the target
+    SDL_FRect whole{0, 0, 0, 0};
+  };
+  Placed placed(const sky::SpriteInfo& info, const sky::SpriteDraw& d) const;
   bool drawingToScreen() const { return target_ < 0; }
   Point toTarget(double x, double y) const;
   double scaleX() const { return drawingToScreen() ? transform_.scaleX : 1.0; }
