@@ -84,7 +84,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const sky::Assets& assets,
       sprites_(renderer, assets, assetDir),
       texts_(renderer, assets, assetDir),
       surfaces_(renderer, format_),
-      magnified_(renderer, format_) {
+      scaled_(renderer, format_) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -222,7 +222,7 @@ void SdlCanvas::sprite(const sky::SpriteDraw& d) {
     const SDL_RendererFlip still = software_ ? SDL_FLIP_NONE : flip;
     std::optional<PicturePart> part = visiblePart(tile.area.w, tile.area.h, place, left, visible);
     if (!part) continue;
-    if (software_ && magnifies(*part) && drawMagnified(tile, mirror, *part, visible, d.color, alpha, blend)) continue;
+    if (software_ && drawScaledByCanvas(tile, mirror, *part, visible, d.color, alpha, blend)) continue;
     SDL_Texture* tex = software_ ? sprites_.mirrored(tile, flip) : tile.texture.get();
     if (!tex) continue;
     setModulation(tex, d.color, alpha, blend);
@@ -241,18 +241,21 @@ bool SdlCanvas::magnifies(const PicturePart& part) const {
          part.placement.w * part.placement.h >= kLeastMagnifiedArea;
 }
 
-// A translucent picture is drawn as the scale-first blend drew it: scaled
-// into a scratch picture the size of the part of the target it covers, then
-// blended. An opaque one only where SDL would scale the whole placement into
-// a temporary surface first: one that stays on the target SDL scales in place.
-bool SdlCanvas::drawMagnified(const FrameTile& tile, Mirror mirror, const PicturePart& part, const SDL_Rect& visible,
-                              sky::Color c, Uint8 alpha, SDL_BlendMode blend) {
+// An opaque picture, scaled any way, where SDL would scale the whole
+// placement into a temporary surface first (one that stays on the target SDL
+// scales in place). A magnified translucent one as the scale-first blend drew
+// it: scaled into a clear picture the size of the part of the target it
+// covers, then blended.
+bool SdlCanvas::drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const PicturePart& part,
+                                   const SDL_Rect& visible, sky::Color c, Uint8 alpha, SDL_BlendMode blend) {
   if (blend == SDL_BLENDMODE_NONE) {
     const SDL_Rect dest = truncatedRect(part.placement), target = targetRect();
+    if (dest.w == part.source.w && dest.h == part.source.h) return false;  // not scaled
     SDL_Rect inside;
     if (SDL_IntersectRect(&dest, &target, &inside) && SDL_RectEquals(&inside, &dest)) return false;
-    return magnified_.draw(tile, mirror, part.source, dest, visible, c, alpha, blend);
+    return scaled_.draw(tile, mirror, part.source, dest, visible, c, alpha, blend);
   }
+  if (!magnifies(part)) return false;
   SDL_Rect covered{static_cast<int>(std::floor(part.placement.x)), static_cast<int>(std::floor(part.placement.y)),
                    0, 0};
   covered.w = static_cast<int>(std::ceil(part.placement.x + part.placement.w)) - covered.x;
@@ -265,7 +268,7 @@ bool SdlCanvas::drawMagnified(const FrameTile& tile, Mirror mirror, const Pictur
   SDL_Rect dest = truncatedRect(inRegion);
   dest.x += region.x;
   dest.y += region.y;
-  return magnified_.draw(tile, mirror, part.source, dest, region, c, alpha, blend);
+  return scaled_.draw(tile, mirror, part.source, dest, region, c, alpha, blend);
 }
 
 SDL_Rect SdlCanvas::targetRect() const {
@@ -377,7 +380,7 @@ void SdlCanvas::handleRenderEvent(const SDL_Event& e) {
     sprites_.reload();
     texts_.clear();
     frame_.reset();
-    magnified_.reset();
+    scaled_.reset();
   }
   applyTarget();
 }

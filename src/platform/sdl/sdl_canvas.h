@@ -13,7 +13,7 @@
 
 #include "engine/assets.h"
 #include "engine/canvas.h"
-#include "magnified_copy.h"
+#include "scaled_copy.h"
 #include "sdl_handles.h"
 #include "sprite_textures.h"
 #include "surface_pool.h"
@@ -80,10 +80,10 @@ class SdlCanvas : public sky::Canvas {
   void copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha);
   void setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_BlendMode blend);
   bool magnifies(const PicturePart& part) const;
-  // Draws a magnified part itself where SDL's software renderer would be
-  // slow (see magnified_copy.h); false: left to the renderer.
-  bool drawMagnified(const FrameTile& tile, Mirror mirror, const PicturePart& part, const SDL_Rect& visible,
-                     sky::Color c, Uint8 alpha, SDL_BlendMode blend);
+  // Scales a part itself where SDL's software renderer would be slow (see
+  // scaled_copy.h); false: left to the renderer.
+  bool drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const PicturePart& part, const SDL_Rect& visible,
+                          sky::Color c, Uint8 alpha, SDL_BlendMode blend);
   // The whole of the current target.
   SDL_Rect targetRect() const;
   void drawLine(const LineTexture& line, double x, double y, sky::HAlign h, double alpha);
@@ -96,7 +96,7 @@ class SdlCanvas : public sky::Canvas {
   TextCache texts_;
   SurfacePool surfaces_;
   TextureHandle frame_;
-  MagnifiedCopy magnified_;
+  ScaledCopy scaled_;
   int frameW_ = 0, frameH_ = 0;
   int target_ = -1;
   sky::Transform transform_;

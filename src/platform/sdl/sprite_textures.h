@@ -9,7 +9,7 @@
 // neighbouring frame's edge), cut into tiles when the renderer limits the
 // size of a texture. On SDL's software renderer pictures are scaled by the
 // nearest pixel, as its blending path always did, and the textures can be
-// locked so the canvas reads their pixels (see magnified_copy.h).
+// locked so the canvas reads their pixels (see scaled_copy.h).
 #include <SDL.h>
 
 #include <cstddef>

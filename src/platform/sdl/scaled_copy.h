@@ -1,11 +1,11 @@
 #pragma once
-// Magnified pictures on SDL's software renderer, scaled by the canvas itself.
+// Scaled pictures on SDL's software renderer, scaled by the canvas itself.
 //
 // The software renderer scales by the nearest pixel. A scaled copy that
 // reaches past the edge of its target is first scaled whole into a temporary
 // surface (allocated and cleared on every draw), and only then is the part
 // in sight copied; a translucent picture scaled and blended in one go is
-// blended one slow pixel at a time. MagnifiedCopy works out the same pixels
+// blended one slow pixel at a time. ScaledCopy works out the same pixels
 // for the part in sight only, from the same nearest-pixel stepping, leaves out
 // the rows and columns that are clear in the picture, writes each repeated row
 // once, and hands the renderer an unscaled copy to blend: the picture is the
@@ -33,9 +33,9 @@ struct StretchAxis {
 // A float rectangle as SDL's software renderer takes it: each field cut to an integer.
 SDL_Rect truncatedRect(const SDL_FRect& r);
 
-class MagnifiedCopy {
+class ScaledCopy {
  public:
-  MagnifiedCopy(SDL_Renderer* renderer, Uint32 format);
+  ScaledCopy(SDL_Renderer* renderer, Uint32 format);
 
   // Draws the part `source` of the tile (in its mirrored orientation, as
   // `mirror` gives it) scaled onto `dest`, only where it falls inside `shown`,

@@ -1,4 +1,4 @@
-#include "magnified_copy.h"
+#include "scaled_copy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,16 +24,16 @@ SDL_Rect truncatedRect(const SDL_FRect& r) {
   return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
-MagnifiedCopy::MagnifiedCopy(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
+ScaledCopy::ScaledCopy(SDL_Renderer* renderer, Uint32 format) : renderer_(renderer), format_(format) {}
 
-void MagnifiedCopy::reset() {
+void ScaledCopy::reset() {
   scratch_.reset();
   scratchW_ = scratchH_ = 0;
 }
 
 // The target pixels of one axis inside [low, high) whose source pixel (in
 // the tile's own orientation) lies in [contentFirst, contentEnd).
-MagnifiedCopy::Span MagnifiedCopy::span(const StretchAxis& axis, int low, int high, int size, bool mirrored,
+ScaledCopy::Span ScaledCopy::span(const StretchAxis& axis, int low, int high, int size, bool mirrored,
                                         int contentFirst, int contentEnd) {
   Span s;
   const int from = std::max(axis.dst, low), to = std::min(axis.dst + axis.dstLength, high);
@@ -53,7 +53,7 @@ MagnifiedCopy::Span MagnifiedCopy::span(const StretchAxis& axis, int low, int hi
   return s;
 }
 
-bool MagnifiedCopy::draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest,
+bool ScaledCopy::draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest,
                          const SDL_Rect& shown, sky::Color color, Uint8 alpha, SDL_BlendMode blend) {
   if (SDL_BYTESPERPIXEL(format_) != kPixelBytes || dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0)
     return false;
@@ -99,7 +99,7 @@ bool MagnifiedCopy::draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& s
   return SDL_RenderCopy(renderer_, out, &written, &place) == 0;
 }
 
-SDL_Texture* MagnifiedCopy::scratch(int w, int h) {
+SDL_Texture* ScaledCopy::scratch(int w, int h) {
   if (!scratch_ || scratchW_ < w || scratchH_ < h) {
     scratchW_ = std::max(w, scratchW_);
     scratchH_ = std::max(h, scratchH_);

@@ -1,5 +1,6 @@
-// Magnified pictures on the software renderer: the canvas scales them itself,
-// and must give the pixels SDL's own scaled copies give for the whole
+// Scaled pictures on the software renderer that the canvas scales itself
+// (opaque ones reaching past the frame's edge, magnified translucent ones):
+// they must show the pixels SDL's own scaled copies give for the whole
 // placement (the opaque copy straight onto the frame, the translucent one
 // scaled into a clear picture first and blended after).
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 #include "asset_fixtures.h"
 #include "engine/assets.h"
-#include "platform/sdl/magnified_copy.h"
+#include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/software_target.h"
 #include "platform/sdl/visible_part.h"
@@ -98,9 +99,9 @@ class SdlReference {
   sky::sdl::TextureHandle frame_, scaled_;
 };
 
-class MagnifiedCopyTest : public ::testing::Test {
+class ScaledCopyTest : public ::testing::Test {
  protected:
-  MagnifiedCopyTest() {
+  ScaledCopyTest() {
     folder_.writePng("translucent", kPictureW, kPictureH, translucentAt);
     folder_.writePng("opaque", kPictureW, kPictureH, opaqueAt);
     translucent_ = assets_.addSprite(spriteInfo("translucent", 1, kPictureW, kPictureH, 3, 2));
@@ -129,7 +130,7 @@ class MagnifiedCopyTest : public ::testing::Test {
   std::unique_ptr<sky::sdl::SoftwareTarget> target_;
 };
 
-TEST_F(MagnifiedCopyTest, GivesThePixelsOfSdlsScaledCopyOfTheWholePlacement) {
+TEST_F(ScaledCopyTest, GivesThePixelsOfSdlsScaledCopyOfTheWholePlacement) {
   const sky::Color tint = sky::makeColor(200, 120, 255);
   const Case cases[] = {
       {"translucent, cut on the left and top", false, 10.4, 12.6, 16.8, 14.1, 1, sky::kWhite},
@@ -140,6 +141,8 @@ TEST_F(MagnifiedCopyTest, GivesThePixelsOfSdlsScaledCopyOfTheWholePlacement) {
       {"opaque, cut on the left and top", true, 5.5, 5.5, 16.8, 14.1, 1, sky::kWhite},
       {"opaque, mirrored both ways, tinted", true, 60.2, 40.6, -18.1, -17.7, 1, tint},
       {"opaque, drawn translucent", true, 30.3, 20.4, 16.1, 15.9, 0.6, sky::kWhite},
+      {"opaque, stretched across only", true, 3.3, 40.0, 2.7, 1, 1, sky::kWhite},
+      {"opaque, shrunk", true, 1.2, 70.9, 0.6, 0.7, 1, tint},
   };
   SdlReference sdl;
   for (const Case& c : cases) {
