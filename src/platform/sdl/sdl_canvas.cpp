@@ -95,8 +95,35 @@ void SdlCanvas::beginFrame(int hudWidth, int hudHeight, sky::Color backdrop) {
   target_ = -1;
   clip_.reset();
   applyTarget();
+  // Put down when something is drawn that leaves part of the frame as it was.
+  pendingClear_ = backdrop;
+}
+
+void SdlCanvas::settleClear() {
+  if (!pendingClear_) return;
+  const sky::Color backdrop = *pendingClear_;
+  pendingClear_.reset();
+  if (!frame_) return;
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  SDL_RenderSetClipRect(renderer_, nullptr);
   setDrawColor(backdrop, 1);
   SDL_RenderClear(renderer_);
+  applyTarget();
+}
+
+// On the software renderer an opaque copy replaces exactly the whole pixels
+// of its truncated placement: one over the whole unclipped frame (the
+// backdrop, mostly) leaves nothing of the clear to see.
+void SdlCanvas::settleClearUnder(const PicturePart& part, SDL_BlendMode blend) {
+  if (!pendingClear_) return;
+  const SDL_Rect drawn = truncatedRect(part.placement), frame{0, 0, frameW_, frameH_};
+  SDL_Rect both;
+  const bool covers = software_ && blend == SDL_BLENDMODE_NONE && drawingToScreen() && !clip_ &&
+                      SDL_IntersectRect(&drawn, &frame, &both) && SDL_RectEquals(&both, &frame);
+  if (covers)
+    pendingClear_.reset();
+  else
+    settleClear();
 }
 
 void SdlCanvas::ensureFrameTexture(int w, int h) {
@@ -108,6 +135,7 @@ void SdlCanvas::ensureFrameTexture(int w, int h) {
 }
 
 void SdlCanvas::endFrame() {
+  settleClear();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   Letterbox box;
@@ -167,6 +195,7 @@ void SdlCanvas::setDrawColor(sky::Color c, double alpha) {
 }
 
 void SdlCanvas::copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha) {
+  settleClear();
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   std::optional<PicturePart> part = visiblePart(w, h, dst, Mirror{}, visibleRect());
@@ -211,6 +240,7 @@ void SdlCanvas::sprite(const sky::SpriteDraw& d) {
   for (const FrameTile& tile : picture->tiles) {
     SDL_FRect place = placementOfArea(tile.area, info.width, info.height, whole, mirror);
     if (turned) {
+      settleClear();
       SDL_Texture* tex = tile.texture.get();
       setModulation(tex, d.color, alpha, blend);
       SDL_FPoint center{static_cast<float>(p.x - place.x), static_cast<float>(p.y - place.y)};
@@ -222,6 +252,7 @@ void SdlCanvas::sprite(const sky::SpriteDraw& d) {
     const SDL_RendererFlip still = software_ ? SDL_FLIP_NONE : flip;
     std::optional<PicturePart> part = visiblePart(tile.area.w, tile.area.h, place, left, visible);
     if (!part) continue;
+    settleClearUnder(*part, blend);
     if (software_ && drawScaledByCanvas(tile, mirror, *part, visible, d.color, alpha, blend)) continue;
     SDL_Texture* tex = software_ ? sprites_.mirrored(tile, flip) : tile.texture.get();
     if (!tex) continue;
@@ -282,6 +313,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, sky::Color c, d
                      bool outline) {
   Point a = toTarget(x1, y1), b = toTarget(x2, y2);
   SDL_FRect r = spanRect(a.x, a.y, b.x, b.y);
+  settleClear();
   setDrawColor(c, alpha);
   if (!outline) {
     SDL_RenderFillRectF(renderer_, &r);
@@ -296,6 +328,7 @@ void SdlCanvas::point(double x, double y, double size, sky::Color c, double alph
   double side = std::max(1.0, size * std::abs(scaleX()));
   double left = p.x - (side - 1) / 2, top = p.y - (side - 1) / 2;
   SDL_FRect r = spanRect(left, top, left + side, top + side);
+  settleClear();
   setDrawColor(c, alpha);
   SDL_RenderFillRectF(renderer_, &r);
 }
@@ -305,6 +338,7 @@ void SdlCanvas::disc(double x, double y, double radius, sky::Color c, double alp
   if (!(rx > 0 && ry > 0)) return;
   Point p = toTarget(x, y);
   std::vector<SDL_FRect> rows = discRows(p.x, p.y, rx, ry);
+  settleClear();
   setDrawColor(c, alpha);
   SDL_RenderFillRectsF(renderer_, rows.data(), static_cast<int>(rows.size()));
 }
@@ -388,6 +422,7 @@ void SdlCanvas::handleRenderEvent(const SDL_Event& e) {
 // --- reading the picture back ------------------------------------------------
 
 std::vector<std::uint32_t> SdlCanvas::readPixels() {
+  settleClear();
   if (!frame_) return {};
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frameW_) * frameH_);
   SDL_SetRenderTarget(renderer_, frame_.get());

@@ -75,6 +75,9 @@ class SdlCanvas : public sky::Canvas {
   // The part of the current target that drawing can change (the clip on the screen).
   SDL_Rect visibleRect() const;
   void ensureFrameTexture(int w, int h);
+  // The frame's backdrop colour, put down before the first drawing that needs it.
+  void settleClear();
+  void settleClearUnder(const PicturePart& part, SDL_BlendMode blend);
   void applyTarget();
   void setDrawColor(sky::Color c, double alpha);
   void copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha);
@@ -101,6 +104,7 @@ class SdlCanvas : public sky::Canvas {
   int target_ = -1;
   sky::Transform transform_;
   std::optional<SDL_Rect> clip_;
+  std::optional<sky::Color> pendingClear_;
 };
 
 }  // namespace sky::sdl
