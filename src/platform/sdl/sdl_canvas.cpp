@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kOpaque = 255;
 constexpr double kFullTurn = 360;
-// Magnified pictures at least this large (target pixels) are scaled by the
-// canvas on the software renderer.
+// Magnified translucent pictures at least this large (target pixels) are
+// scaled by the canvas on the software renderer.
 constexpr double kLeastMagnifiedArea = 64 * 64;
 
 Uint8 alphaByte(double alpha) {
@@ -274,9 +274,9 @@ bool SdlCanvas::magnifies(const PicturePart& part) const {
 
 // An opaque picture, scaled any way, where SDL would scale the whole
 // placement into a temporary surface first (one that stays on the target SDL
-// scales in place). A magnified translucent one as the scale-first blend drew
-// it: scaled into a clear picture the size of the part of the target it
-// covers, then blended.
+// scales in place). A magnified translucent one with the pixels it shows when
+// scaled into a clear picture the size of the part of the target it covers
+// and blended from there.
 bool SdlCanvas::drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const PicturePart& part,
                                    const SDL_Rect& visible, sky::Color c, Uint8 alpha, SDL_BlendMode blend) {
   if (blend == SDL_BLENDMODE_NONE) {

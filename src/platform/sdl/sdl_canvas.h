@@ -3,7 +3,9 @@
 // texture the size of the HUD layer; endFrame fits that picture into the
 // window with black bars and presents it. Works over a window's renderer and
 // over a software renderer drawing into an SDL_Surface. Pictures are cut to
-// the part the target shows before they are scaled (see visible_part.h).
+// the part the target shows before they are scaled (see visible_part.h); on
+// the software renderer the canvas scales the costly ones itself (see
+// scaled_copy.h).
 #include <SDL.h>
 
 #include <cstdint>
