@@ -6,7 +6,7 @@
 // again and again with the camera held on the middle of the view the fight
 // left, at three sizes: the near band at its closest (zoomed), the clash
 // camera at a short gap (clash: the camera's size only, the fighters are not
-// in a clash; clash_bench draws one), and the far band (far). The pictures the
+// in a clash; clash_bench runs one), and the far band (far). The pictures the
 // frame shows are loaded by a first draw that is not measured, so these are
 // the costs of frames drawn from loaded textures, the same frame each time;
 // roomEntry measures a room's loading and first frame.
