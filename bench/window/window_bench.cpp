@@ -1,11 +1,19 @@
 // The windowed game as a player meets it, on a virtual display (Xvfb): the
 // time from the start to the first picture on the screen, the peak memory
-// and the CPU time per second, in the title menu and in every fight, with
-// the renderer SDL picks and with SDL's software renderer; and the headless
-// screenshot run. Starfighter and SuperTux, where they are installed, run on
-// the same display for comparison, as ratios.
+// and the CPU time per second of wall time, in the title menu and in every
+// fight, with the renderer SDL picks and with SDL's software renderer; and
+// the headless screenshot run. Starfighter and SuperTux, where they are
+// installed, run on the same display for comparison, as ratios of medians.
 //
-//   skyduel_window_bench [--game PATH] [--seconds N] [--display :N] [--rooms A,B]
+// Each program is started --runs times (5), one run at a time; each run lasts
+// the warm-up (--warm-up, 10 s: past the peers' intros) and then the CPU
+// window (--cpu-seconds, 20 s), over which alone the CPU is counted. Every
+// figure is given as min, median and max over the runs. The peak memory is
+// the process's high-water mark at the end of the run. With every stage this
+// takes about an hour and a half: pick rooms with --rooms.
+//
+//   skyduel_window_bench [--game PATH] [--runs N] [--warm-up S] [--cpu-seconds S]
+//                        [--display :N] [--rooms A,B]
 //
 // Without Xvfb (and no --display) it says so and exits 0.
 #include <X11/Xlib.h>
@@ -17,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +50,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kScreenWidth = 1280, kScreenHeight = 720;
 constexpr double kTargetFirstPicture = 0.5;   // s
 constexpr double kTargetPeakMb = 150;
-constexpr double kIdleFrom = 3.0;             // s after the start: the CPU is counted from here
 constexpr auto kPollPeriod = std::chrono::milliseconds(5);
 constexpr int kSampleStride = 7;              // pixels between samples of the screen
 
@@ -203,16 +211,23 @@ struct Subject {
   std::map<std::string, std::string> env;
 };
 
+// How each program is run.
+struct RunPlan {
+  int runs = 5;
+  double warmUp = 10;       // s from the start before the CPU is counted
+  double cpuSeconds = 20;   // s over which it is counted
+};
+
 struct Result {
-  Subject subject;
   double firstPicture = -1;  // s, -1 when none came
   double peakMb = 0;
-  double cpuPerSecond = 0;   // CPU-seconds per second after kIdleFrom
+  double cpuPerSecond = 0;   // CPU-seconds per second over the CPU window
   bool died = false;
 };
 
-Result measure(const VirtualScreen& display, const Subject& s, double seconds, const fs::path& home) {
-  Result r{s};
+// One run of the subject.
+Result measure(const VirtualScreen& display, const Subject& s, const RunPlan& plan, const fs::path& home) {
+  Result r;
   for (int i = 0; i < 200 && !display.cleared(); ++i) std::this_thread::sleep_for(kPollPeriod);
   std::map<std::string, std::string> env = s.env;
   env["DISPLAY"] = display.name();
@@ -223,9 +238,10 @@ Result measure(const VirtualScreen& display, const Subject& s, double seconds, c
   auto start = Clock::now();
   Child child(s.argv, env);
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-  std::optional<ProcStats> idleStart;
+  std::optional<ProcStats> windowStart;
   ProcStats last;
-  while (elapsed() < seconds) {
+  const double end = plan.warmUp + plan.cpuSeconds;
+  while (elapsed() < end) {
     if (!child.running()) {
       r.died = true;
       break;
@@ -233,14 +249,42 @@ Result measure(const VirtualScreen& display, const Subject& s, double seconds, c
     if (r.firstPicture < 0 && display.showsPicture()) r.firstPicture = elapsed();
     ProcStats now = readStats(child.pid());
     if (now.peakMb > 0) last = now;
-    if (!idleStart && elapsed() >= kIdleFrom) idleStart = last;
+    if (!windowStart && elapsed() >= plan.warmUp) windowStart = last;
     std::this_thread::sleep_for(kPollPeriod);
   }
-  if (idleStart) r.cpuPerSecond = (last.cpuSeconds - idleStart->cpuSeconds) / (seconds - kIdleFrom);
+  if (windowStart && !r.died) r.cpuPerSecond = (last.cpuSeconds - windowStart->cpuSeconds) / plan.cpuSeconds;
   r.peakMb = last.peakMb;
   child.stop();
   return r;
 }
+
+// One figure over the runs.
+struct Spread {
+  double min = 0, median = 0, max = 0;
+};
+
+Spread spreadOf(std::vector<double> v) {
+  if (v.empty()) return {};
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  return {v.front(), median, v.back()};
+}
+
+// The runs of one subject.
+struct Runs {
+  Subject subject;
+  std::vector<Result> results;
+
+  Spread figure(double Result::*field) const {
+    std::vector<double> v;
+    for (const Result& r : results) v.push_back(r.*field);
+    return spreadOf(v);
+  }
+  int died() const {
+    return static_cast<int>(std::count_if(results.begin(), results.end(), [](const Result& r) { return r.died; }));
+  }
+};
 
 // The headless screenshot run: wall time and peak memory.
 void headlessScreenshot(const std::string& game, const std::string& room, const fs::path& dir) {
@@ -262,29 +306,40 @@ void printRatio(const char* what, double ours, double theirs) {
   if (theirs > 0) std::printf("    %-22s %.2fx\n", what, ours / theirs);
 }
 
-void report(const std::vector<Result>& results) {
-  std::printf("\n%-26s %-9s %9s %9s %9s\n", "windowed", "renderer", "picture s", "peak MB", "CPU s/s");
-  for (const Result& r : results) {
-    std::printf("%-26s %-9s %9.3f %9.1f %9.3f%s", r.subject.label.c_str(), r.subject.renderer.c_str(),
-                r.firstPicture, r.peakMb, r.cpuPerSecond, r.died ? "  (exited early)" : "");
+std::string spreadText(const Spread& s, const char* format) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, s.min, s.median, s.max);
+  return text;
+}
+
+void report(const std::vector<Runs>& all, const RunPlan& plan) {
+  std::printf("\n%d runs each; CPU over %.0f s after a %.0f s warm-up; min / median / max\n", plan.runs,
+              plan.cpuSeconds, plan.warmUp);
+  std::printf("%-26s %-9s %-22s %-22s %-22s\n", "windowed", "renderer", "first picture s", "peak MB", "CPU s/s");
+  for (const Runs& r : all) {
+    const Spread picture = r.figure(&Result::firstPicture), peak = r.figure(&Result::peakMb);
+    std::printf("%-26s %-9s %-22s %-22s %-22s", r.subject.label.c_str(), r.subject.renderer.c_str(),
+                spreadText(picture, "%.3f / %.3f / %.3f").c_str(), spreadText(peak, "%.1f / %.1f / %.1f").c_str(),
+                spreadText(r.figure(&Result::cpuPerSecond), "%.3f / %.3f / %.3f").c_str());
+    if (r.died()) std::printf("  (%d exited early)", r.died());
     bool ours = r.subject.label.rfind("skyduel", 0) == 0;
     if (ours) {
-      bool over = r.peakMb >= kTargetPeakMb || r.firstPicture < 0 || r.firstPicture > kTargetFirstPicture;
+      bool over = peak.median >= kTargetPeakMb || picture.min < 0 || picture.median > kTargetFirstPicture;
       std::printf("%s", over ? "  MISSES a target" : "");
     }
     std::printf("\n");
   }
   for (const char* peer : {"starfighter", "supertux"}) {
-    const Result* theirs = nullptr;
-    for (const Result& r : results)
+    const Runs* theirs = nullptr;
+    for (const Runs& r : all)
       if (r.subject.label == peer) theirs = &r;
     if (!theirs) continue;
-    for (const Result& r : results) {
+    for (const Runs& r : all) {
       if (r.subject.label != "skyduel Menu") continue;
-      std::printf("  skyduel Menu (%s) against %s:\n", r.subject.renderer.c_str(), peer);
-      printRatio("first picture", r.firstPicture, theirs->firstPicture);
-      printRatio("peak memory", r.peakMb, theirs->peakMb);
-      printRatio("idle CPU", r.cpuPerSecond, theirs->cpuPerSecond);
+      std::printf("  skyduel Menu (%s) against %s, medians:\n", r.subject.renderer.c_str(), peer);
+      printRatio("first picture", r.figure(&Result::firstPicture).median, theirs->figure(&Result::firstPicture).median);
+      printRatio("peak memory", r.figure(&Result::peakMb).median, theirs->figure(&Result::peakMb).median);
+      printRatio("CPU", r.figure(&Result::cpuPerSecond).median, theirs->figure(&Result::cpuPerSecond).median);
     }
   }
 }
@@ -309,12 +364,14 @@ std::vector<std::string> fightRooms() {
 
 int main(int argc, char** argv) {
   std::string game = SKYDUEL_GAME, displayName;
-  double seconds = 8;
+  RunPlan plan;
   std::vector<std::string> rooms = fightRooms();
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string key = argv[i], value = argv[i + 1];
     if (key == "--game") game = value;
-    else if (key == "--seconds") seconds = std::atof(value.c_str());
+    else if (key == "--runs") plan.runs = std::max(1, std::atoi(value.c_str()));
+    else if (key == "--warm-up") plan.warmUp = std::atof(value.c_str());
+    else if (key == "--cpu-seconds") plan.cpuSeconds = std::max(1.0, std::atof(value.c_str()));
     else if (key == "--display") displayName = value;
     else if (key == "--rooms") rooms = split(value);
   }
@@ -348,14 +405,19 @@ int main(int argc, char** argv) {
   if (auto p = findProgram("starfighter")) subjects.push_back({"starfighter", "its own", {*p}, {}});
   if (auto p = findProgram("supertux2")) subjects.push_back({"supertux", "its own", {*p}, {}});
 
-  std::vector<Result> results;
+  std::vector<Runs> all;
+  int homes = 0;
   for (const Subject& s : subjects) {
-    fs::path home = work / ("home" + std::to_string(results.size()));
-    fs::create_directories(home);
-    results.push_back(measure(*display, s, seconds, home));
+    Runs runs{s, {}};
+    for (int i = 0; i < plan.runs; ++i) {
+      fs::path home = work / ("home" + std::to_string(homes++));
+      fs::create_directories(home);
+      runs.results.push_back(measure(*display, s, plan, home));
+    }
     std::fprintf(stderr, "measured %s (%s)\n", s.label.c_str(), s.renderer.c_str());
+    all.push_back(std::move(runs));
   }
-  report(results);
+  report(all, plan);
   fs::remove_all(work);
   return 0;
 }

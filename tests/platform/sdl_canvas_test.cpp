@@ -111,6 +111,30 @@ TEST_F(CanvasTest, BackdropFillsTheFrame) {
   EXPECT_TRUE(colorNear(pixel(31, 31), Rgb{10, 20, 30}, 0));
 }
 
+// The backdrop colour shows wherever the frame's first picture leaves a
+// pixel, never the frame before; a picture over all of it shows alone.
+TEST_F(CanvasTest, TheBackdropShowsWhereTheFirstPictureLeavesTheFrame) {
+  struct Case {
+    double xscale, yscale;
+    sky::Color backdrop;
+    Rgb lastColumn;
+  } cases[] = {
+      {8, 8, sky::makeColor(0, 0, 255), kYellow},         // 32 x 32: the whole frame
+      {7.75, 8, sky::makeColor(255, 0, 0), kRed},         // 31 px wide
+      {8, 8, sky::makeColor(0, 255, 0), kYellow},
+      {7.75, 8, sky::makeColor(0, 0, 255), Rgb{0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    begin(c.backdrop);
+    sky::SpriteDraw d = strip(c.xscale, c.yscale, 1);  // the yellow frame, origin (1, 1)
+    d.xscale = c.xscale;
+    d.yscale = c.yscale;
+    canvas().sprite(d);
+    EXPECT_TRUE(colorNear(pixel(0, 0), kYellow, 0)) << c.xscale;
+    EXPECT_TRUE(colorNear(pixel(31, 16), c.lastColumn, 0)) << c.xscale;
+  }
+}
+
 TEST_F(CanvasTest, TranslucentRectBlendsOverTheBackdrop) {
   struct Case {
     sky::Color backdrop, fill;

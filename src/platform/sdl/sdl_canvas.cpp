@@ -16,8 +16,8 @@ namespace {
 constexpr int kOpaque = 255;
 constexpr double kFullTurn = 360;
 // Magnified translucent pictures at least this large (target pixels) are
-// scaled first and blended after on the software renderer.
-constexpr double kLeastScaledFirstArea = 64 * 64;
+// scaled by the canvas on the software renderer.
+constexpr double kLeastMagnifiedArea = 64 * 64;
 
 Uint8 alphaByte(double alpha) {
   return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * kOpaque));
@@ -83,7 +83,8 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const sky::Assets& assets,
       software_(isSoftwareRenderer(renderer)),
       sprites_(renderer, assets, assetDir),
       texts_(renderer, assets, assetDir),
-      surfaces_(renderer, format_) {
+      surfaces_(renderer, format_),
+      scaled_(renderer, format_) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -94,8 +95,35 @@ void SdlCanvas::beginFrame(int hudWidth, int hudHeight, sky::Color backdrop) {
   target_ = -1;
   clip_.reset();
   applyTarget();
+  // Put down when something is drawn that leaves part of the frame as it was.
+  pendingClear_ = backdrop;
+}
+
+void SdlCanvas::settleClear() {
+  if (!pendingClear_) return;
+  const sky::Color backdrop = *pendingClear_;
+  pendingClear_.reset();
+  if (!frame_) return;
+  SDL_SetRenderTarget(renderer_, frame_.get());
+  SDL_RenderSetClipRect(renderer_, nullptr);
   setDrawColor(backdrop, 1);
   SDL_RenderClear(renderer_);
+  applyTarget();
+}
+
+// On the software renderer an opaque copy replaces exactly the whole pixels
+// of its truncated placement: one over the whole unclipped frame (the
+// backdrop, mostly) leaves nothing of the clear to see.
+void SdlCanvas::settleClearUnder(const PicturePart& part, SDL_BlendMode blend) {
+  if (!pendingClear_) return;
+  const SDL_Rect drawn = truncatedRect(part.placement), frame{0, 0, frameW_, frameH_};
+  SDL_Rect both;
+  const bool covers = software_ && blend == SDL_BLENDMODE_NONE && drawingToScreen() && !clip_ &&
+                      SDL_IntersectRect(&drawn, &frame, &both) && SDL_RectEquals(&both, &frame);
+  if (covers)
+    pendingClear_.reset();
+  else
+    settleClear();
 }
 
 void SdlCanvas::ensureFrameTexture(int w, int h) {
@@ -107,6 +135,7 @@ void SdlCanvas::ensureFrameTexture(int w, int h) {
 }
 
 void SdlCanvas::endFrame() {
+  settleClear();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   Letterbox box;
@@ -166,6 +195,7 @@ void SdlCanvas::setDrawColor(sky::Color c, double alpha) {
 }
 
 void SdlCanvas::copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha) {
+  settleClear();
   int w = 0, h = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   std::optional<PicturePart> part = visiblePart(w, h, dst, Mirror{}, visibleRect());
@@ -177,13 +207,9 @@ void SdlCanvas::copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, 
 }
 
 SDL_Rect SdlCanvas::visibleRect() const {
-  if (!drawingToScreen()) {
-    SDL_Rect all{0, 0, 0, 0};
-    SDL_QueryTexture(surfaces_.get(target_), nullptr, nullptr, &all.w, &all.h);
-    return all;
-  }
-  SDL_Rect all{0, 0, frameW_, frameH_}, both{0, 0, 0, 0};
-  if (!clip_) return all;
+  const SDL_Rect all = targetRect();
+  SDL_Rect both{0, 0, 0, 0};
+  if (!drawingToScreen() || !clip_) return all;
   return SDL_IntersectRect(&all, &*clip_, &both) ? both : SDL_Rect{0, 0, 0, 0};
 }
 
@@ -210,6 +236,7 @@ void SdlCanvas::sprite(const sky::SpriteDraw& d) {
   for (const FrameTile& tile : picture->tiles) {
     SDL_FRect place = placementOfArea(tile.area, info.width, info.height, whole, mirror);
     if (turned) {
+      settleClear();
       SDL_Texture* tex = tile.texture.get();
       setModulation(tex, d.color, alpha, blend);
       SDL_FPoint center{static_cast<float>(p.x - place.x), static_cast<float>(p.y - place.y)};
@@ -217,16 +244,14 @@ void SdlCanvas::sprite(const sky::SpriteDraw& d) {
       continue;
     }
     // The software renderer draws a mirrored copy instead of mirroring.
-    SDL_Texture* tex = software_ ? sprites_.mirrored(tile, flip) : tile.texture.get();
-    if (!tex) continue;
     const Mirror left = software_ ? Mirror{} : mirror;
     const SDL_RendererFlip still = software_ ? SDL_FLIP_NONE : flip;
     std::optional<PicturePart> part = visiblePart(tile.area.w, tile.area.h, place, left, visible);
     if (!part) continue;
-    if (software_ && blend == SDL_BLENDMODE_BLEND && magnifies(*part)) {
-      blendMagnified(tex, *part, visible, d.color, alpha);
-      continue;
-    }
+    settleClearUnder(*part, blend);
+    if (software_ && drawScaledByCanvas(tile, mirror, *part, visible, d.color, alpha, blend)) continue;
+    SDL_Texture* tex = software_ ? sprites_.mirrored(tile, flip) : tile.texture.get();
+    if (!tex) continue;
     setModulation(tex, d.color, alpha, blend);
     SDL_RenderCopyExF(renderer_, tex, &part->source, &part->placement, 0, nullptr, still);
   }
@@ -267,50 +292,51 @@ void SdlCanvas::setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_Ble
 
 bool SdlCanvas::magnifies(const PicturePart& part) const {
   return part.placement.w > part.source.w && part.placement.h > part.source.h &&
-         part.placement.w * part.placement.h >= kLeastScaledFirstArea;
+         part.placement.w * part.placement.h >= kLeastMagnifiedArea;
 }
 
-// SDL's software renderer blends a scaled picture one slow pixel at a time;
-// scaling it first into a scratch texture by plain copy and blending that
-// unscaled takes a fraction of the time and looks the same.
-void SdlCanvas::blendMagnified(SDL_Texture* t, const PicturePart& part, const SDL_Rect& visible, sky::Color c,
-                               Uint8 alpha) {
+// An opaque picture, scaled any way, where SDL would scale the whole
+// placement into a temporary surface first (one that stays on the target SDL
+// scales in place). A magnified translucent one with the pixels it shows when
+// scaled into a clear picture the size of the part of the target it covers
+// and blended from there.
+bool SdlCanvas::drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const PicturePart& part,
+                                   const SDL_Rect& visible, sky::Color c, Uint8 alpha, SDL_BlendMode blend) {
+  if (blend == SDL_BLENDMODE_NONE) {
+    const SDL_Rect dest = truncatedRect(part.placement), target = targetRect();
+    if (dest.w == part.source.w && dest.h == part.source.h) return false;  // not scaled
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&dest, &target, &inside) && SDL_RectEquals(&inside, &dest)) return false;
+    return scaled_.draw(tile, mirror, part.source, dest, visible, c, alpha, blend);
+  }
+  if (!magnifies(part)) return false;
   SDL_Rect covered{static_cast<int>(std::floor(part.placement.x)), static_cast<int>(std::floor(part.placement.y)),
                    0, 0};
   covered.w = static_cast<int>(std::ceil(part.placement.x + part.placement.w)) - covered.x;
   covered.h = static_cast<int>(std::ceil(part.placement.y + part.placement.h)) - covered.y;
   SDL_Rect region;
-  if (!SDL_IntersectRect(&covered, &visible, &region)) return;
-  SDL_Texture* scratch = scratchTexture(region.w, region.h);
-  if (!scratch) return;
-  SDL_SetRenderTarget(renderer_, scratch);
-  SDL_Rect inScratch{0, 0, region.w, region.h};
-  SDL_RenderSetClipRect(renderer_, &inScratch);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer_, &inScratch);
-  setModulation(t, sky::kWhite, kOpaque, SDL_BLENDMODE_NONE);
-  SDL_FRect shifted{part.placement.x - region.x, part.placement.y - region.y, part.placement.w, part.placement.h};
-  SDL_RenderCopyF(renderer_, t, &part.source, &shifted);
-  applyTarget();
-  setModulation(scratch, c, alpha, SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(renderer_, scratch, &inScratch, &region);
+  if (!SDL_IntersectRect(&covered, &visible, &region)) return true;
+  // The placement as it was cut to whole pixels inside the scratch picture.
+  const SDL_FRect inRegion{part.placement.x - region.x, part.placement.y - region.y, part.placement.w,
+                           part.placement.h};
+  SDL_Rect dest = truncatedRect(inRegion);
+  dest.x += region.x;
+  dest.y += region.y;
+  return scaled_.draw(tile, mirror, part.source, dest, region, c, alpha, blend);
 }
 
-SDL_Texture* SdlCanvas::scratchTexture(int w, int h) {
-  if (!scratch_ || scratchW_ < w || scratchH_ < h) {
-    scratchW_ = std::max(w, scratchW_);
-    scratchH_ = std::max(h, scratchH_);
-    scratch_.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_));
-    if (!scratch_) scratchW_ = scratchH_ = 0;
-  }
-  return scratch_.get();
+SDL_Rect SdlCanvas::targetRect() const {
+  if (drawingToScreen()) return SDL_Rect{0, 0, frameW_, frameH_};
+  SDL_Rect all{0, 0, 0, 0};
+  SDL_QueryTexture(surfaces_.get(target_), nullptr, nullptr, &all.w, &all.h);
+  return all;
 }
 
 void SdlCanvas::rect(double x1, double y1, double x2, double y2, sky::Color c, double alpha,
                      bool outline) {
   Point a = toTarget(x1, y1), b = toTarget(x2, y2);
   SDL_FRect r = spanRect(a.x, a.y, b.x, b.y);
+  settleClear();
   setDrawColor(c, alpha);
   if (!outline) {
     SDL_RenderFillRectF(renderer_, &r);
@@ -325,6 +351,7 @@ void SdlCanvas::point(double x, double y, double size, sky::Color c, double alph
   double side = std::max(1.0, size * std::abs(scaleX()));
   double left = p.x - (side - 1) / 2, top = p.y - (side - 1) / 2;
   SDL_FRect r = spanRect(left, top, left + side, top + side);
+  settleClear();
   setDrawColor(c, alpha);
   SDL_RenderFillRectF(renderer_, &r);
 }
@@ -334,6 +361,7 @@ void SdlCanvas::disc(double x, double y, double radius, sky::Color c, double alp
   if (!(rx > 0 && ry > 0)) return;
   Point p = toTarget(x, y);
   std::vector<SDL_FRect> rows = discRows(p.x, p.y, rx, ry);
+  settleClear();
   setDrawColor(c, alpha);
   SDL_RenderFillRectsF(renderer_, rows.data(), static_cast<int>(rows.size()));
 }
@@ -409,8 +437,7 @@ void SdlCanvas::handleRenderEvent(const SDL_Event& e) {
     sprites_.reload();
     texts_.clear();
     frame_.reset();
-    scratch_.reset();
-    scratchW_ = scratchH_ = 0;
+    scaled_.reset();
   }
   applyTarget();
 }
@@ -418,6 +445,7 @@ void SdlCanvas::handleRenderEvent(const SDL_Event& e) {
 // --- reading the picture back ------------------------------------------------
 
 std::vector<std::uint32_t> SdlCanvas::readPixels() {
+  settleClear();
   if (!frame_) return {};
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(frameW_) * frameH_);
   SDL_SetRenderTarget(renderer_, frame_.get());

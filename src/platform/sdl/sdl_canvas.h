@@ -3,7 +3,9 @@
 // texture the size of the HUD layer; endFrame fits that picture into the
 // window with black bars and presents it. Works over a window's renderer and
 // over a software renderer drawing into an SDL_Surface. Pictures are cut to
-// the part the target shows before they are scaled (see visible_part.h).
+// the part the target shows before they are scaled (see visible_part.h); on
+// the software renderer the canvas scales the costly ones itself (see
+// scaled_copy.h).
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 
 #include "engine/assets.h"
 #include "engine/canvas.h"
+#include "scaled_copy.h"
 #include "sdl_handles.h"
 #include "sprite_textures.h"
 #include "surface_pool.h"
@@ -85,13 +88,20 @@ class SdlCanvas : public sky::Canvas {
   // The part of the current target that drawing can change (the clip on the screen).
   SDL_Rect visibleRect() const;
   void ensureFrameTexture(int w, int h);
+  // The frame's backdrop colour, put down before the first drawing that needs it.
+  void settleClear();
+  void settleClearUnder(const PicturePart& part, SDL_BlendMode blend);
   void applyTarget();
   void setDrawColor(sky::Color c, double alpha);
   void copyTexture(SDL_Texture* t, const SDL_FRect& dst, sky::Color c, double alpha);
   void setModulation(SDL_Texture* t, sky::Color c, Uint8 alpha, SDL_BlendMode blend);
   bool magnifies(const PicturePart& part) const;
-  void blendMagnified(SDL_Texture* t, const PicturePart& part, const SDL_Rect& visible, sky::Color c, Uint8 alpha);
-  SDL_Texture* scratchTexture(int w, int h);
+  // Scales a part itself where SDL's software renderer would be slow (see
+  // scaled_copy.h); false: left to the renderer.
+  bool drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const PicturePart& part, const SDL_Rect& visible,
+                          sky::Color c, Uint8 alpha, SDL_BlendMode blend);
+  // The whole of the current target.
+  SDL_Rect targetRect() const;
   void drawLine(const LineTexture& line, double x, double y, sky::HAlign h, double alpha);
 
   SDL_Renderer* renderer_;
@@ -102,12 +112,12 @@ class SdlCanvas : public sky::Canvas {
   TextCache texts_;
   SurfacePool surfaces_;
   TextureHandle frame_;
-  TextureHandle scratch_;  // magnified pictures are scaled into it first
-  int scratchW_ = 0, scratchH_ = 0;
+  ScaledCopy scaled_;
   int frameW_ = 0, frameH_ = 0;
   int target_ = -1;
   sky::Transform transform_;
   std::optional<SDL_Rect> clip_;
+  std::optional<sky::Color> pendingClear_;
 };
 
 }  // namespace sky::sdl

@@ -38,6 +38,20 @@ bool allOpaque(const Uint8* pixels, int pitch, int w, int h, Uint32 mask) {
   return true;
 }
 
+// Grows `box` to hold the pixels of the rows [top, top + h) that have some alpha.
+void growContent(const Uint8* pixels, int pitch, int w, int h, int top, Uint32 mask, SDL_Rect& box) {
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+    int first = 0, end = w;
+    while (first < w && (row[first] & mask) == 0) ++first;
+    if (first == w) continue;
+    while ((row[end - 1] & mask) == 0) --end;
+    SDL_Rect line{first, top + y, end - first, 1};
+    if (box.w == 0) box = line;
+    else SDL_UnionRect(&box, &line, &box);
+  }
+}
+
 // The tiles of a w x h frame, none with a side above `limit` (0: one tile).
 std::vector<SDL_Rect> tileAreas(int w, int h, int limit) {
   int tw = limit > 0 ? std::min(w, limit) : w;
@@ -185,7 +199,10 @@ SpriteTextures::Loaded SpriteTextures::upload(const sky::SpriteInfo& info, SDL_S
 }
 
 FrameTile SpriteTextures::uploadTile(SDL_Surface* strip, SDL_Rect from, bool& opaque) const {
-  TextureHandle tex(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, from.w, from.h));
+  // The software renderer keeps a texture's pixels in memory: a streaming
+  // one lets the canvas read them where it scales a picture itself.
+  const int access = software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  TextureHandle tex(SDL_CreateTexture(renderer_, format_, access, from.w, from.h));
   if (!tex) return {};
   SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
   if (software_) SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeNearest);
@@ -193,6 +210,8 @@ FrameTile SpriteTextures::uploadTile(SDL_Surface* strip, SDL_Rect from, bool& op
   const int bandPitch = from.w * SDL_BYTESPERPIXEL(format_);
   std::vector<Uint8> band(source == format_ ? 0 : static_cast<std::size_t>(bandPitch) * kBandRows);
   const Uint32 mask = alphaMask(format_);
+  const bool measured = SDL_BYTESPERPIXEL(format_) == kOpaqueBytes && mask != 0;
+  SDL_Rect content = measured ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{0, 0, from.w, from.h};
   for (int row = 0; row < from.h; row += kBandRows) {
     const int rows = std::min(kBandRows, from.h - row);
     const Uint8* pixels = static_cast<const Uint8*>(strip->pixels) +
@@ -205,10 +224,11 @@ FrameTile SpriteTextures::uploadTile(SDL_Surface* strip, SDL_Rect from, bool& op
       pitch = bandPitch;
     }
     if (opaque) opaque = allOpaque(pixels, pitch, from.w, rows, mask);
+    if (measured) growContent(pixels, pitch, from.w, rows, row, mask, content);
     SDL_Rect dst{0, row, from.w, rows};
     if (SDL_UpdateTexture(tex.get(), &dst, pixels, pitch) != 0) return {};
   }
-  return FrameTile{std::move(tex), SDL_Rect{}};
+  return FrameTile{std::move(tex), SDL_Rect{}, content};
 }
 
 }  // namespace sky::sdl

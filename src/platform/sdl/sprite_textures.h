@@ -8,7 +8,8 @@
 // Each frame is its own texture (smooth scaling never samples the
 // neighbouring frame's edge), cut into tiles when the renderer limits the
 // size of a texture. On SDL's software renderer pictures are scaled by the
-// nearest pixel, as its blending path always did.
+// nearest pixel, as its blending path always did, and the textures can be
+// locked so the canvas reads their pixels (see scaled_copy.h).
 #include <SDL.h>
 
 #include <cstddef>
@@ -24,6 +25,9 @@ namespace sky::sdl {
 struct FrameTile {
   TextureHandle texture;
   SDL_Rect area;  // in frame pixels
+  // The smallest rectangle (in tile pixels) that holds every pixel with
+  // some alpha; empty when the whole tile is clear.
+  SDL_Rect content{0, 0, 0, 0};
   // Mirrored copies, made when first asked for (index: the SDL flip - 1).
   mutable TextureHandle mirrored[3];
 };

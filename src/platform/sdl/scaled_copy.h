@@ -1,0 +1,64 @@
+#pragma once
+// Scaled pictures on SDL's software renderer, scaled by the canvas itself.
+//
+// The software renderer scales by the nearest pixel. A scaled copy that
+// reaches past the edge of its target is first scaled whole into a temporary
+// surface (allocated and cleared on every draw), and only then is the part
+// in sight copied; a translucent picture scaled and blended in one go is
+// blended one slow pixel at a time. ScaledCopy works out the same pixels
+// for the part in sight only, from the same nearest-pixel stepping, leaves out
+// the rows and columns that are clear in the picture, writes each repeated row
+// once, and hands the renderer an unscaled copy to blend: the picture is the
+// one SDL would draw for the whole placement, clipped.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/color.h"
+#include "sdl_handles.h"
+#include "sprite_textures.h"
+#include "visible_part.h"
+
+namespace sky::sdl {
+
+// The target pixels [dst, dst + dstLength) showing the source pixels
+// [src, src + srcLength) of one axis, as SDL's nearest-pixel scaler steps
+// through them: 16.16 fixed point, sampling each target pixel at its middle.
+struct StretchAxis {
+  int dst, dstLength, src, srcLength;
+  // The source pixel shown at target pixel `at` (inside [dst, dst + dstLength)).
+  int sourceAt(int at) const;
+};
+
+// A float rectangle as SDL's software renderer takes it: each field cut to an integer.
+SDL_Rect truncatedRect(const SDL_FRect& r);
+
+class ScaledCopy {
+ public:
+  ScaledCopy(SDL_Renderer* renderer, Uint32 format);
+
+  // Draws the part `source` of the tile (in its mirrored orientation, as
+  // `mirror` gives it) scaled onto `dest`, only where it falls inside `shown`,
+  // onto the renderer's current target with the colour, alpha and blend mode
+  // given. False when the pixels cannot be reached (nothing drawn then).
+  bool draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest,
+            const SDL_Rect& shown, sky::Color color, Uint8 alpha, SDL_BlendMode blend);
+  // Forgets the scratch texture (after the renderer lost it).
+  void reset();
+
+ private:
+  struct Span {
+    int first = 0;             // first target pixel drawn
+    std::vector<int> sources;  // the source pixel of each target pixel from `first` on
+  };
+  static Span span(const StretchAxis& axis, int low, int high, int size, bool mirrored, int contentFirst,
+                   int contentEnd);
+  SDL_Texture* scratch(int w, int h);
+
+  SDL_Renderer* renderer_;
+  Uint32 format_;
+  TextureHandle scratch_;  // streaming: written through a lock, copied unscaled
+  int scratchW_ = 0, scratchH_ = 0;
+};
+
+}  // namespace sky::sdl
