@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "asset_fixtures.h"
 #include "canvas_fixture.h"
@@ -104,6 +105,44 @@ TEST_F(ByNeed, ABrokenFileStopsTheDrawWithItsName) {
   } catch (const sky::AssetError& e) {
     EXPECT_NE(std::string(e.what()).find("sprites/sFightArt.png is 3x3 px, expected 8x8"), std::string::npos)
         << e.what();
+  }
+}
+
+// The software renderer's mirrored copy of a picture holds its pixels in the
+// mirrored places, alpha and all, for each of the three flips.
+TEST_F(ByNeed, AMirroredCopyHoldsEveryPixelMirrored) {
+  constexpr int kW = 5, kH = 3;
+  auto argb = [](int x, int y) { return 0x80000000u | (std::uint32_t(x) << 16) | (std::uint32_t(y) << 8) | 0x40u; };
+  folder_.writePng("sOdd", kW, kH, argb);
+  const sky::SpriteId odd = assets_.addSprite(spriteInfo("sOdd", 1, kW, kH));
+  target_ = std::make_unique<sky::sdl::SoftwareTarget>(kSide, kSide, assets_, folder_.path());
+  const sky::sdl::FrameTile& tile = sprites().frame(odd, 0)->tiles.at(0);
+  auto pixelsOf = [](SDL_Texture* t) {
+    void* p = nullptr;
+    int pitch = 0;
+    std::vector<std::uint32_t> out;
+    if (SDL_LockTexture(t, nullptr, &p, &pitch) != 0) return out;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        out.push_back(reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(p) + y * pitch)[x]);
+    SDL_UnlockTexture(t);
+    return out;
+  };
+  const std::vector<std::uint32_t> plain = pixelsOf(tile.texture.get());
+  ASSERT_EQ(plain.size(), std::size_t(kW * kH));
+  for (SDL_RendererFlip flip : {SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL,
+                                static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)}) {
+    SDL_Texture* copy = sprites().mirrored(tile, flip);
+    ASSERT_NE(copy, nullptr) << flip;
+    const std::vector<std::uint32_t> m = pixelsOf(copy);
+    ASSERT_EQ(m.size(), plain.size());
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const int fx = (flip & SDL_FLIP_HORIZONTAL) ? kW - 1 - x : x;
+        const int fy = (flip & SDL_FLIP_VERTICAL) ? kH - 1 - y : y;
+        EXPECT_EQ(m[y * kW + x], plain[fy * kW + fx]) << "flip " << flip << " at " << x << "," << y;
+      }
+    EXPECT_EQ(sprites().mirrored(tile, flip), copy) << "made once";
   }
 }
 

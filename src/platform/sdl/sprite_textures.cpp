@@ -112,9 +112,47 @@ SDL_Texture* SpriteTextures::mirrored(const FrameTile& tile, SDL_RendererFlip fl
   if (flip == SDL_FLIP_NONE) return tile.texture.get();
   TextureHandle& copy = tile.mirrored[flip - 1];
   if (copy) return copy.get();
+  copy = software_ ? mirroredPixels(tile, flip) : mirroredByRenderer(tile, flip);
+  return copy.get();
+}
+
+// The software renderer's textures are streaming (see uploadTile): their
+// pixels are copied in mirrored order, which costs a memory copy where SDL's
+// own mirrored draw rotates and scales the whole picture.
+TextureHandle SpriteTextures::mirroredPixels(const FrameTile& tile, SDL_RendererFlip flip) const {
+  const SDL_Rect& a = tile.area;
+  if (SDL_BYTESPERPIXEL(format_) != kOpaqueBytes) return mirroredByRenderer(tile, flip);
+  TextureHandle made(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, a.w, a.h));
+  if (!made) return {};
+  void* from = nullptr;
+  void* to = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  if (SDL_LockTexture(tile.texture.get(), nullptr, &from, &fromPitch) != 0) return {};
+  if (SDL_LockTexture(made.get(), nullptr, &to, &toPitch) != 0) {
+    SDL_UnlockTexture(tile.texture.get());
+    return {};
+  }
+  const bool across = (flip & SDL_FLIP_HORIZONTAL) != 0, upDown = (flip & SDL_FLIP_VERTICAL) != 0;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) +
+                                                     static_cast<std::ptrdiff_t>(upDown ? a.h - 1 - y : y) * fromPitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch);
+    if (across)
+      std::reverse_copy(in, in + a.w, out);
+    else
+      std::copy(in, in + a.w, out);
+  }
+  SDL_UnlockTexture(made.get());
+  SDL_UnlockTexture(tile.texture.get());
+  SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
+  return made;
+}
+
+TextureHandle SpriteTextures::mirroredByRenderer(const FrameTile& tile, SDL_RendererFlip flip) const {
   const SDL_Rect& a = tile.area;
   TextureHandle made(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, a.w, a.h));
-  if (!made) return nullptr;
+  if (!made) return {};
   SDL_Texture* before = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{0, 0, 0, 0};
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -132,8 +170,7 @@ SDL_Texture* SpriteTextures::mirrored(const FrameTile& tile, SDL_RendererFlip fl
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
   if (software_) SDL_SetTextureScaleMode(made.get(), SDL_ScaleModeNearest);
-  copy = std::move(made);
-  return copy.get();
+  return made;
 }
 
 bool SpriteTextures::loaded(sky::SpriteId id) const {

@@ -78,6 +78,8 @@ class SpriteTextures {
   Loaded& load(sky::SpriteId id);
   Loaded upload(const sky::SpriteInfo& info, SDL_Surface* strip) const;
   FrameTile uploadTile(SDL_Surface* strip, SDL_Rect area, bool& opaque) const;
+  TextureHandle mirroredPixels(const FrameTile& tile, SDL_RendererFlip flip) const;
+  TextureHandle mirroredByRenderer(const FrameTile& tile, SDL_RendererFlip flip) const;
   void release(sky::SpriteId id);
 
   SDL_Renderer* renderer_;
