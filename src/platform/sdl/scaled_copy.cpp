@@ -14,9 +14,10 @@ Uint8 channel(int v) { return static_cast<Uint8>(v); }
 
 }  // namespace
 
+Uint32 StretchAxis::step() const { return static_cast<Uint32>((srcLength << kFixedShift) / dstLength); }
+
 int StretchAxis::sourceAt(int at) const {
-  const Uint32 step = static_cast<Uint32>((srcLength << kFixedShift) / dstLength);
-  const Uint32 position = step / 2 + static_cast<Uint32>(at - dst) * step;
+  const Uint32 position = step() / 2 + static_cast<Uint32>(at - dst) * step();
   return src + static_cast<int>(position >> kFixedShift);
 }
 
@@ -32,17 +33,27 @@ void ScaledCopy::reset() {
 }
 
 // The target pixels of one axis inside [low, high) whose source pixel (in
-// the tile's own orientation) lies in [contentFirst, contentEnd).
-ScaledCopy::Span ScaledCopy::span(const StretchAxis& axis, int low, int high, int size, bool mirrored,
-                                        int contentFirst, int contentEnd) {
-  Span s;
-  const int from = std::max(axis.dst, low), to = std::min(axis.dst + axis.dstLength, high);
+// the tile's own orientation) lies in [contentFirst, contentEnd). The same
+// question asked again (the rows of a picture drawn one by one share their
+// columns) is answered from the last answer.
+const ScaledCopy::Span& ScaledCopy::span(const SpanQuestion& q, SpanCache& cache) {
+  if (cache.valid && cache.question == q) return cache.answer;
+  cache.question = q;
+  cache.valid = true;
+  Span& s = cache.answer;
+  s.sources.clear();
+  const StretchAxis& axis = q.axis;
+  const int from = std::max(axis.dst, q.low), to = std::min(axis.dst + axis.dstLength, q.high);
   s.first = from;
+  if (to <= from) return s;
+  // Stepped as StretchAxis::sourceAt steps, one target pixel after another.
+  const Uint32 step = axis.step();
+  Uint32 position = step / 2 + static_cast<Uint32>(from - axis.dst) * step;
   // The source pixels step one way only: the content is one run of target pixels.
-  for (int at = from; at < to; ++at) {
-    const int shown = axis.sourceAt(at);
-    const int own = mirrored ? size - 1 - shown : shown;
-    if (own >= contentFirst && own < contentEnd) {
+  for (int at = from; at < to; ++at, position += step) {
+    const int shown = axis.src + static_cast<int>(position >> kFixedShift);
+    const int own = q.mirrored ? q.size - 1 - shown : shown;
+    if (own >= q.contentFirst && own < q.contentEnd) {
       s.sources.push_back(own);
     } else if (s.sources.empty()) {
       s.first = at + 1;
@@ -61,10 +72,12 @@ bool ScaledCopy::draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& sour
   // pixels under the picture's clear parts as they are.
   const SDL_Rect all{0, 0, tile.area.w, tile.area.h};
   const SDL_Rect& content = blend == SDL_BLENDMODE_NONE ? all : tile.content;
-  const Span cols = span({dest.x, dest.w, source.x, source.w}, shown.x, shown.x + shown.w, tile.area.w, mirror.x,
-                         content.x, content.x + content.w);
-  const Span rows = span({dest.y, dest.h, source.y, source.h}, shown.y, shown.y + shown.h, tile.area.h, mirror.y,
-                         content.y, content.y + content.h);
+  const Span& cols = span({{dest.x, dest.w, source.x, source.w}, shown.x, shown.x + shown.w, tile.area.w, mirror.x,
+                           content.x, content.x + content.w},
+                          cols_);
+  const Span& rows = span({{dest.y, dest.h, source.y, source.h}, shown.y, shown.y + shown.h, tile.area.h, mirror.y,
+                           content.y, content.y + content.h},
+                          rows_);
   const int w = static_cast<int>(cols.sources.size()), h = static_cast<int>(rows.sources.size());
   if (w == 0 || h == 0) return true;
   SDL_Texture* out = scratch(w, h);

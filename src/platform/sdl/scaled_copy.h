@@ -28,6 +28,9 @@ struct StretchAxis {
   int dst, dstLength, src, srcLength;
   // The source pixel shown at target pixel `at` (inside [dst, dst + dstLength)).
   int sourceAt(int at) const;
+  // How far the source moves a target pixel, in 16.16 fixed point.
+  Uint32 step() const;
+  bool operator==(const StretchAxis&) const = default;
 };
 
 // A float rectangle as SDL's software renderer takes it: each field cut to an integer.
@@ -51,14 +54,27 @@ class ScaledCopy {
     int first = 0;             // first target pixel drawn
     std::vector<int> sources;  // the source pixel of each target pixel from `first` on
   };
-  static Span span(const StretchAxis& axis, int low, int high, int size, bool mirrored, int contentFirst,
-                   int contentEnd);
+  struct SpanQuestion {
+    StretchAxis axis;
+    int low, high;  // the target pixels in sight
+    int size;       // the tile's pixels along the axis
+    bool mirrored;
+    int contentFirst, contentEnd;
+    bool operator==(const SpanQuestion&) const = default;
+  };
+  struct SpanCache {
+    bool valid = false;
+    SpanQuestion question{};
+    Span answer;
+  };
+  static const Span& span(const SpanQuestion& q, SpanCache& cache);
   SDL_Texture* scratch(int w, int h);
 
   SDL_Renderer* renderer_;
   Uint32 format_;
   TextureHandle scratch_;  // streaming: written through a lock, copied unscaled
   int scratchW_ = 0, scratchH_ = 0;
+  SpanCache cols_, rows_;  // the last columns and rows worked out
 };
 
 }  // namespace sky::sdl
