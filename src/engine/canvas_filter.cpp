@@ -4,27 +4,27 @@ namespace sky {
 
 void CanvasFilter::beginFrame(int hudWidth, int hudHeight, Color backdrop) {
   beforePassing();
-  inner_->beginFrame(hudWidth, hudHeight, backdrop);
+  if (passesFrame()) inner_->beginFrame(hudWidth, hudHeight, backdrop);
 }
 
 void CanvasFilter::endFrame() {
   beforePassing();
-  inner_->endFrame();
+  if (passesFrame()) inner_->endFrame();
 }
 
 void CanvasFilter::setTransform(const Transform& t) {
   beforePassing();
-  inner_->setTransform(t);
+  if (passesFrame()) inner_->setTransform(t);
 }
 
 void CanvasFilter::setClip(int x, int y, int w, int h) {
   beforePassing();
-  inner_->setClip(x, y, w, h);
+  if (passesFrame()) inner_->setClip(x, y, w, h);
 }
 
 void CanvasFilter::clearClip() {
   beforePassing();
-  inner_->clearClip();
+  if (passesFrame()) inner_->clearClip();
 }
 
 void CanvasFilter::beginRoom(const std::vector<SpriteId>& shown) {
@@ -34,28 +34,28 @@ void CanvasFilter::beginRoom(const std::vector<SpriteId>& shown) {
 
 void CanvasFilter::sprite(const SpriteDraw& d) {
   beforePassing();
-  inner_->sprite(d);
+  if (passesDrawing()) inner_->sprite(d);
 }
 
 void CanvasFilter::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
   beforePassing();
-  inner_->rect(x1, y1, x2, y2, c, alpha, outline);
+  if (passesDrawing()) inner_->rect(x1, y1, x2, y2, c, alpha, outline);
 }
 
 void CanvasFilter::text(double x, double y, const std::string& text, FontId font, Color c, double alpha,
                         HAlign h, VAlign v) {
   beforePassing();
-  inner_->text(x, y, text, font, c, alpha, h, v);
+  if (passesDrawing()) inner_->text(x, y, text, font, c, alpha, h, v);
 }
 
 void CanvasFilter::point(double x, double y, double size, Color c, double alpha) {
   beforePassing();
-  inner_->point(x, y, size, c, alpha);
+  if (passesDrawing()) inner_->point(x, y, size, c, alpha);
 }
 
 void CanvasFilter::disc(double x, double y, double radius, Color c, double alpha) {
   beforePassing();
-  inner_->disc(x, y, radius, c, alpha);
+  if (passesDrawing()) inner_->disc(x, y, radius, c, alpha);
 }
 
 int CanvasFilter::createSurface(int w, int h) {
@@ -77,7 +77,7 @@ void CanvasFilter::clearSurface(int id, Color c, double alpha) {
 
 void CanvasFilter::drawSurface(int id, double x, double y, double alpha) {
   beforePassing();
-  inner_->drawSurface(id, x, y, alpha);
+  if (passesDrawing()) inner_->drawSurface(id, x, y, alpha);
 }
 
 void CanvasFilter::freeSurface(int id) {
@@ -88,7 +88,7 @@ void CanvasFilter::freeSurface(int id) {
 
 bool CanvasFilter::readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) {
   beforePassing();
-  return inner_->readTargetPixels(r, out);
+  return passesDrawing() && inner_->readTargetPixels(r, out);
 }
 
 }  // namespace sky

@@ -1,7 +1,11 @@
 #pragma once
 // A canvas in front of another: every call passes on to the canvas behind,
 // and the target drawn to (the screen or a surface) is kept track of. A
-// filter derives from it and overrides only the calls it treats otherwise.
+// filter derives from it and overrides only what it treats otherwise: the
+// calls that set up the screen's frame (beginFrame, endFrame, setTransform,
+// setClip, clearClip) pass while passesFrame, the drawing calls (the shapes,
+// drawSurface, readTargetPixels) while passesDrawing; surfaces and rooms
+// always pass.
 #include "canvas.h"
 
 namespace sky {
@@ -40,6 +44,8 @@ class CanvasFilter : public Canvas {
   // Runs before every call that passes on, but for the ones that only ask
   // (surfaceExists, drawsAlike).
   virtual void beforePassing() {}
+  virtual bool passesFrame() const { return true; }
+  virtual bool passesDrawing() const { return true; }
   Canvas& inner() const { return *inner_; }
   void setInner(Canvas& inner) { inner_ = &inner; }
   void targetScreen() { target_ = -1; }

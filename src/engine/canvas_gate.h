@@ -14,25 +14,10 @@ class CanvasGate : public CanvasFilter {
   void setOpen(bool open) { open_ = open; }
   bool isOpen() const { return open_; }
 
-  void beginFrame(int hudWidth, int hudHeight, Color backdrop) override;
-  void endFrame() override;
-  void setTransform(const Transform& t) override;
-  void setClip(int x, int y, int w, int h) override;
-  void clearClip() override;
-
-  void sprite(const SpriteDraw& d) override;
-  void rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) override;
-  void text(double x, double y, const std::string& text, FontId font, Color c, double alpha, HAlign h,
-            VAlign v) override;
-  void point(double x, double y, double size, Color c, double alpha) override;
-  void disc(double x, double y, double radius, Color c, double alpha) override;
-
-  void drawSurface(int id, double x, double y, double alpha) override;
-  bool readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) override;
-
  private:
+  bool passesFrame() const override { return open_; }
   // Drawing reaches the canvas behind: in an open frame, or into a surface.
-  bool passes() const { return open_ || target() >= 0; }
+  bool passesDrawing() const override { return open_ || target() >= 0; }
 
   bool open_ = true;
 };
