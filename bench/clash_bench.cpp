@@ -1,11 +1,14 @@
 // Cost of one drawn frame of a beam clash held locked, in SDL's software
 // renderer at 1280 x 720 (the size of the headless screenshots), right after
 // the lock and after three minutes of it, in every arena room. An ally, where
-// a stage has one, is taken out; the fighters are put 600 px apart, and the
-// player's beam and the opponent's beam are fired in the same step; the
-// player then keeps the clash balanced by pressing V once every (its push /
-// the opponent's creep) steps, so the locked beams lay a trail segment each
-// every step all along (where the stage's beams have trails). The clash is
+// a stage has one, is taken out; both fighters stand still with nothing the
+// fight left them (no speed, no armed opponent timer: an ally's blow's
+// recovery would send stage 12's opponent back into its chase and onto the
+// player mid-charge); they are put 600 px apart, and the player's beam and
+// the opponent's beam are fired in the same step; the player then keeps the
+// clash balanced by pressing V once every (its push / the opponent's creep)
+// steps, so the locked beams lay a trail segment each every step all along
+// (where the stage's beams have trails: stage 10's have none). The clash is
 // stepped on a null canvas; then its frame, under the camera the fight left,
 // is drawn again and again from warm caches. The counters give the trail
 // segments and instances in the room and the sprite draws RepeatedDraws left
@@ -78,10 +81,11 @@ class HeldClash {
     if (core::Ally* ally = firstOf<core::Ally>(*world_)) world_->destroyAll(ally->object());
     if (!player() || !opponent()) return;
     player()->enter(core::PlayerState::Normal);
-    opponent()->state = opponent()->def().states.idle;
+    standStill(*opponent());
     player()->x = kPlayerX;
     player()->y = opponent()->y = kFightY;
     opponent()->x = kOpponentX;
+    player()->hspeed = player()->vspeed = 0;
     const core::PlayerFormDef& form = player()->def();
     pushEvery_ = std::max(1, static_cast<int>(std::lround(form.beamPush / opponent()->def().clashCreep)));
     lock();
@@ -113,6 +117,15 @@ class HeldClash {
     opponent()->state = opponent()->def().states.special1;
     opponent()->specialPower = kOpponentBeamCharge;
     for (int i = 0; i < kStepsToLock && !locked(); ++i) world_->step();
+  }
+
+  // The opponent in its idle state, which runs no script: nothing the fight
+  // left it may carry it on, neither a speed (of a chase) nor an armed timer
+  // (the recovery from an ally's blow, which puts it back into its chase).
+  static void standStill(core::Opponent& o) {
+    o.state = o.def().states.idle;
+    o.hspeed = o.vspeed = 0;
+    for (int t = 0; t < kTimerCount; ++t) o.setTimer(t, 0);
   }
 
   NullCanvas canvas_;

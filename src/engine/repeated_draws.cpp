@@ -35,7 +35,7 @@ PixelRect RepeatedDraws::reach(const SpriteInfo& sprite, const SpriteDraw& d, co
 
 void RepeatedDraws::setInner(Canvas& inner) {
   flush();
-  inner_ = &inner;
+  CanvasFilter::setInner(inner);
 }
 
 void RepeatedDraws::setActive(bool on) {
@@ -48,22 +48,22 @@ void RepeatedDraws::setActive(bool on) {
 void RepeatedDraws::sprite(const SpriteDraw& d) {
   if (!watching() || d.sprite < 0 || d.sprite >= assets_.spriteCount()) {
     flush();
-    inner_->sprite(d);
+    inner().sprite(d);
     return;
   }
   if (run_) {
     Run& r = *run_;
-    if (inner_->drawsAlike(d, r.period[r.next])) {
+    if (inner().drawsAlike(d, r.period[r.next])) {
       if (r.settled)
         held_.push_back(d);
       else
-        inner_->sprite(d);
+        inner().sprite(d);
       if (++r.next == r.period.size()) repetitionDone();
       return;
     }
     flush();
   }
-  inner_->sprite(d);
+  inner().sprite(d);
   remember(d);
 }
 
@@ -72,7 +72,7 @@ void RepeatedDraws::remember(const SpriteDraw& d) {
   if (recent_.size() > 2 * kLongestPeriod) recent_.erase(recent_.begin());
   for (std::size_t p = 1; p <= kLongestPeriod && 2 * p <= recent_.size(); ++p)
     if (std::equal(recent_.end() - p, recent_.end(), recent_.end() - 2 * p,
-                   [this](const SpriteDraw& a, const SpriteDraw& b) { return inner_->drawsAlike(a, b); })) {
+                   [this](const SpriteDraw& a, const SpriteDraw& b) { return inner().drawsAlike(a, b); })) {
       startRun(p);
       return;
     }
@@ -85,7 +85,7 @@ void RepeatedDraws::startRun(std::size_t period) {
   r.reach = reach(assets_.spriteInfo(r.period.front().sprite), r.period.front(), transform_);
   for (const SpriteDraw& d : r.period) r.reach = spanning(r.reach, reach(assets_.spriteInfo(d.sprite), d, transform_));
   recent_.clear();
-  if (inner_->readTargetPixels(r.reach, r.pixels)) run_ = std::move(r);
+  if (inner().readTargetPixels(r.reach, r.pixels)) run_ = std::move(r);
 }
 
 void RepeatedDraws::repetitionDone() {
@@ -96,7 +96,7 @@ void RepeatedDraws::repetitionDone() {
     held_.clear();
     return;
   }
-  if (!inner_->readTargetPixels(r.reach, readBack_)) {
+  if (!inner().readTargetPixels(r.reach, readBack_)) {
     run_.reset();
     return;
   }
@@ -106,7 +106,7 @@ void RepeatedDraws::repetitionDone() {
 }
 
 void RepeatedDraws::drawHeld() {
-  for (const SpriteDraw& d : held_) inner_->sprite(d);
+  for (const SpriteDraw& d : held_) inner().sprite(d);
   held_.clear();
 }
 
@@ -116,93 +116,22 @@ void RepeatedDraws::flush() {
   recent_.clear();
 }
 
-// --- everything else passes on, after what is held back -------------------------
+// --- the frame ----------------------------------------------------------------------
 
 void RepeatedDraws::beginFrame(int hudWidth, int hudHeight, Color backdrop) {
-  flush();
-  inner_->beginFrame(hudWidth, hudHeight, backdrop);
+  CanvasFilter::beginFrame(hudWidth, hudHeight, backdrop);
   inFrame_ = true;
-  target_ = -1;
+  targetScreen();
 }
 
 void RepeatedDraws::endFrame() {
-  flush();
+  CanvasFilter::endFrame();
   inFrame_ = false;
-  inner_->endFrame();
 }
 
 void RepeatedDraws::setTransform(const Transform& t) {
-  flush();
+  CanvasFilter::setTransform(t);
   transform_ = t;
-  inner_->setTransform(t);
-}
-
-void RepeatedDraws::setClip(int x, int y, int w, int h) {
-  flush();
-  inner_->setClip(x, y, w, h);
-}
-
-void RepeatedDraws::clearClip() {
-  flush();
-  inner_->clearClip();
-}
-
-void RepeatedDraws::beginRoom(const std::vector<SpriteId>& shown) {
-  flush();
-  inner_->beginRoom(shown);
-}
-
-void RepeatedDraws::rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) {
-  flush();
-  inner_->rect(x1, y1, x2, y2, c, alpha, outline);
-}
-
-void RepeatedDraws::text(double x, double y, const std::string& text, FontId font, Color c, double alpha,
-                         HAlign h, VAlign v) {
-  flush();
-  inner_->text(x, y, text, font, c, alpha, h, v);
-}
-
-void RepeatedDraws::point(double x, double y, double size, Color c, double alpha) {
-  flush();
-  inner_->point(x, y, size, c, alpha);
-}
-
-void RepeatedDraws::disc(double x, double y, double radius, Color c, double alpha) {
-  flush();
-  inner_->disc(x, y, radius, c, alpha);
-}
-
-int RepeatedDraws::createSurface(int w, int h) {
-  flush();
-  return inner_->createSurface(w, h);
-}
-
-void RepeatedDraws::setTarget(int id) {
-  flush();
-  if (id < 0 || inner_->surfaceExists(id)) target_ = id < 0 ? -1 : id;  // no such surface: nothing changes
-  inner_->setTarget(id);
-}
-
-void RepeatedDraws::clearSurface(int id, Color c, double alpha) {
-  flush();
-  inner_->clearSurface(id, c, alpha);
-}
-
-void RepeatedDraws::drawSurface(int id, double x, double y, double alpha) {
-  flush();
-  inner_->drawSurface(id, x, y, alpha);
-}
-
-void RepeatedDraws::freeSurface(int id) {
-  flush();
-  if (id == target_) target_ = -1;  // freeing the surface drawn into puts drawing back on the screen
-  inner_->freeSurface(id);
-}
-
-bool RepeatedDraws::readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) {
-  flush();
-  return inner_->readTargetPixels(r, out);
 }
 
 }  // namespace sky

@@ -21,16 +21,16 @@
 #include <vector>
 
 #include "assets.h"
-#include "canvas.h"
+#include "canvas_filter.h"
 
 namespace sky {
 
-class RepeatedDraws : public Canvas {
+class RepeatedDraws : public CanvasFilter {
  public:
   // The longest run of draws watched for repeating.
   static constexpr int kLongestPeriod = 4;
 
-  RepeatedDraws(const Assets& assets, Canvas& inner) : assets_(assets), inner_(&inner) {}
+  RepeatedDraws(const Assets& assets, Canvas& inner) : CanvasFilter(inner), assets_(assets) {}
   void setInner(Canvas& inner);
   // Off: every draw is passed on (for comparing pictures).
   void setActive(bool on);
@@ -40,25 +40,7 @@ class RepeatedDraws : public Canvas {
   void beginFrame(int hudWidth, int hudHeight, Color backdrop) override;
   void endFrame() override;
   void setTransform(const Transform& t) override;
-  void setClip(int x, int y, int w, int h) override;
-  void clearClip() override;
-  void beginRoom(const std::vector<SpriteId>& shown) override;
-
   void sprite(const SpriteDraw& d) override;
-  void rect(double x1, double y1, double x2, double y2, Color c, double alpha, bool outline) override;
-  void text(double x, double y, const std::string& text, FontId font, Color c, double alpha, HAlign h,
-            VAlign v) override;
-  void point(double x, double y, double size, Color c, double alpha) override;
-  void disc(double x, double y, double radius, Color c, double alpha) override;
-
-  int createSurface(int w, int h) override;
-  bool surfaceExists(int id) const override { return inner_->surfaceExists(id); }
-  void setTarget(int id) override;
-  void clearSurface(int id, Color c, double alpha) override;
-  void drawSurface(int id, double x, double y, double alpha) override;
-  void freeSurface(int id) override;
-  bool readTargetPixels(const PixelRect& r, std::vector<std::uint32_t>& out) override;
-  bool drawsAlike(const SpriteDraw& a, const SpriteDraw& b) const override { return inner_->drawsAlike(a, b); }
 
   // The target pixels a sprite draw on the screen can reach under `t`,
   // whatever its turn or mirroring (a little more, never less).
@@ -74,7 +56,9 @@ class RepeatedDraws : public Canvas {
     std::vector<std::uint32_t> pixels;  // what it reaches, after the last whole repetition
   };
 
-  bool watching() const { return active_ && inFrame_ && target_ < 0; }
+  bool watching() const { return active_ && inFrame_ && target() < 0; }
+  // Whatever else passes on comes after what is held back.
+  void beforePassing() override { flush(); }
   // Draws what is held back of a repetition cut short and forgets the run.
   void flush();
   void drawHeld();
@@ -83,10 +67,8 @@ class RepeatedDraws : public Canvas {
   void repetitionDone();
 
   const Assets& assets_;
-  Canvas* inner_;
   bool active_ = true;
   bool inFrame_ = false;
-  int target_ = -1;  // the surface drawn into; -1: the screen
   Transform transform_;
   std::vector<SpriteDraw> recent_;  // the draws since the last break, the last 2 x kLongestPeriod
   std::optional<Run> run_;

@@ -266,6 +266,15 @@ inline void resetFixture() {
 
 // --- recording backends ------------------------------------------------------------------
 
+// One draw of each shape: a sprite, a rect, a text, a point and a disc.
+inline void drawEachShape(sky::Canvas& c) {
+  c.sprite(sky::SpriteDraw{});
+  c.rect(0, 0, 1, 1, sky::kWhite, 1, false);
+  c.text(0, 0, "a", 0, sky::kWhite, 1, sky::HAlign::Left, sky::VAlign::Top);
+  c.point(0, 0, 1, sky::kWhite, 1);
+  c.disc(0, 0, 1, sky::kWhite, 1);
+}
+
 class RecordingCanvas : public sky::NullCanvas {
  public:
   struct Op {

@@ -61,11 +61,7 @@ class GateTest : public ::testing::Test {
   void drawEverything() {
     gate.beginFrame(64, 64, sky::kBlack);
     gate.setTransform(sky::Transform{});
-    gate.sprite(sky::SpriteDraw{});
-    gate.rect(0, 0, 1, 1, sky::kWhite, 1, false);
-    gate.text(0, 0, "a", 0, sky::kWhite, 1, sky::HAlign::Left, sky::VAlign::Top);
-    gate.point(0, 0, 1, sky::kWhite, 1);
-    gate.disc(0, 0, 1, sky::kWhite, 1);
+    drawEachShape(gate);
     gate.endFrame();
   }
   RoomCanvas behind;

@@ -69,7 +69,7 @@ TEST_P(LongClashPicture, IsTheSamePictureWithTheUnchangingDrawsLeftOut) {
   holdTheClash(kOneMinute);
   ASSERT_EQ(form().clash, 1);
   const sky::Instance* pile = aSegment();
-  if (!pile) GTEST_SKIP() << "its beams lay no trail";
+  if (!pile) GTEST_SKIP() << "its beams lock but lay no trail (neither its form's beams nor its opponent's have one)";
   h.world().setCanvas(target.canvas());
   sky::View& v = h.world().view();
   sky::View closeUp = v;
