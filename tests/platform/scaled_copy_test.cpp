@@ -42,6 +42,14 @@ struct Case {
   sky::Color color;
 };
 
+// The whole placement of the test picture (its origin at (3, 2)).
+SDL_FRect wholeOf(const Case& c) {
+  const double sx = std::abs(c.xscale), sy = std::abs(c.yscale);
+  const double ox = (c.xscale < 0 ? kPictureW - 3 : 3) * sx, oy = (c.yscale < 0 ? kPictureH - 2 : 2) * sy;
+  return SDL_FRect{static_cast<float>(c.x - ox), static_cast<float>(c.y - oy), static_cast<float>(kPictureW * sx),
+                   static_cast<float>(kPictureH * sy)};
+}
+
 // The reference: what SDL draws for the same source and placement.
 class SdlReference {
  public:
@@ -180,10 +188,7 @@ TEST_F(ScaledCopyTest, GivesThePixelsOfSdlsScaledCopyOfTheWholePlacement) {
   };
   SdlReference sdl;
   for (const Case& c : cases) {
-    const double sx = std::abs(c.xscale), sy = std::abs(c.yscale);
-    const double ox = (c.xscale < 0 ? kPictureW - 3 : 3) * sx, oy = (c.yscale < 0 ? kPictureH - 2 : 2) * sy;
-    const SDL_FRect whole{static_cast<float>(c.x - ox), static_cast<float>(c.y - oy),
-                          static_cast<float>(kPictureW * sx), static_cast<float>(kPictureH * sy)};
+    const SDL_FRect whole = wholeOf(c);
     const auto part = sky::sdl::visiblePart(kPictureW, kPictureH, whole, {}, SDL_Rect{0, 0, kW, kH});
     ASSERT_TRUE(part) << c.what;
     EXPECT_EQ(drawOnCanvas(c), sdl.draw(c, part->source, part->placement)) << c.what;
@@ -214,10 +219,7 @@ TEST_F(ScaledCopyTest, GivesThePixelsOfSdlsScaledBlendOfSmallPictures) {
   };
   SdlReference sdl;
   for (const Case& c : cases) {
-    const double sx = std::abs(c.xscale), sy = std::abs(c.yscale);
-    const double ox = (c.xscale < 0 ? kPictureW - 3 : 3) * sx, oy = (c.yscale < 0 ? kPictureH - 2 : 2) * sy;
-    const SDL_FRect whole{static_cast<float>(c.x - ox), static_cast<float>(c.y - oy),
-                          static_cast<float>(kPictureW * sx), static_cast<float>(kPictureH * sy)};
+    const SDL_FRect whole = wholeOf(c);
     ASSERT_LE(whole.w * whole.h, 64 * 64) << c.what;
     ASSERT_TRUE(whole.x >= 0 && whole.y >= 0 && whole.x + whole.w <= kW && whole.y + whole.h <= kH) << c.what;
     const auto part = sky::sdl::visiblePart(kPictureW, kPictureH, whole, {}, SDL_Rect{0, 0, kW, kH});

@@ -64,6 +64,18 @@ const ScaledCopy::Span& ScaledCopy::span(const SpanQuestion& q, SpanCache& cache
   return s;
 }
 
+// The columns and rows of `dest` inside `shown` that show the tile's `content`.
+ScaledCopy::Spans ScaledCopy::spansOf(const FrameTile& tile, Mirror mirror, const SDL_Rect& source,
+                                      const SDL_Rect& dest, const SDL_Rect& shown, const SDL_Rect& content) {
+  const Span& cols = span({{dest.x, dest.w, source.x, source.w}, shown.x, shown.x + shown.w, tile.area.w, mirror.x,
+                           content.x, content.x + content.w},
+                          cols_);
+  const Span& rows = span({{dest.y, dest.h, source.y, source.h}, shown.y, shown.y + shown.h, tile.area.h, mirror.y,
+                           content.y, content.y + content.h},
+                          rows_);
+  return {cols, rows};
+}
+
 bool ScaledCopy::draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest,
                          const SDL_Rect& shown, sky::Color color, Uint8 alpha, SDL_BlendMode blend) {
   if (SDL_BYTESPERPIXEL(format_) != kPixelBytes || dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0)
@@ -72,12 +84,8 @@ bool ScaledCopy::draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& sour
   // pixels under the picture's clear parts as they are.
   const SDL_Rect all{0, 0, tile.area.w, tile.area.h};
   const SDL_Rect& content = blend == SDL_BLENDMODE_NONE ? all : tile.content;
-  const Span& cols = span({{dest.x, dest.w, source.x, source.w}, shown.x, shown.x + shown.w, tile.area.w, mirror.x,
-                           content.x, content.x + content.w},
-                          cols_);
-  const Span& rows = span({{dest.y, dest.h, source.y, source.h}, shown.y, shown.y + shown.h, tile.area.h, mirror.y,
-                           content.y, content.y + content.h},
-                          rows_);
+  const Spans spans = spansOf(tile, mirror, source, dest, shown, content);
+  const Span &cols = spans.cols, &rows = spans.rows;
   const int w = static_cast<int>(cols.sources.size()), h = static_cast<int>(rows.sources.size());
   if (w == 0 || h == 0) return true;
   SDL_Texture* out = scratch(w, h);
@@ -129,12 +137,8 @@ bool ScaledCopy::blend(const FrameTile& tile, Mirror mirror, const SDL_Rect& sou
   if (format_ != SDL_PIXELFORMAT_ARGB8888 || dest.w <= 0 || dest.h <= 0 || source.w <= 0 || source.h <= 0)
     return false;
   const SDL_Rect& content = tile.content;
-  const Span& cols = span({{dest.x, dest.w, source.x, source.w}, dest.x, dest.x + dest.w, tile.area.w, mirror.x,
-                           content.x, content.x + content.w},
-                          cols_);
-  const Span& rows = span({{dest.y, dest.h, source.y, source.h}, dest.y, dest.y + dest.h, tile.area.h, mirror.y,
-                           content.y, content.y + content.h},
-                          rows_);
+  const Spans spans = spansOf(tile, mirror, source, dest, dest, content);
+  const Span &cols = spans.cols, &rows = spans.rows;
   const int w = static_cast<int>(cols.sources.size()), h = static_cast<int>(rows.sources.size());
   if (w == 0 || h == 0) return true;
   const SDL_Rect place{cols.first, rows.first, w, h};

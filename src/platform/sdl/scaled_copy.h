@@ -75,6 +75,12 @@ class ScaledCopy {
     Span answer;
   };
   static const Span& span(const SpanQuestion& q, SpanCache& cache);
+  struct Spans {
+    const Span& cols;
+    const Span& rows;
+  };
+  Spans spansOf(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest,
+                const SDL_Rect& shown, const SDL_Rect& content);
   SDL_Texture* scratch(int w, int h);
   bool lockBoth(const FrameTile& tile, int w, int h, const Uint8*& from, int& fromPitch, Uint8*& to, int& toPitch);
 
