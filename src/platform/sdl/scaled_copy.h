@@ -46,6 +46,13 @@ class ScaledCopy {
   // given. False when the pixels cannot be reached (nothing drawn then).
   bool draw(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest,
             const SDL_Rect& shown, sky::Color color, Uint8 alpha, SDL_BlendMode blend);
+  // Blends the part `source` of the tile scaled onto `dest` (which lies
+  // inside the target and its clip) with the pixels SDL's own scaled blend
+  // gives there: the same nearest-pixel stepping, the same integer blend.
+  // Only the picture's content is worked on, each source pixel's colour once
+  // a row. False when the pixels cannot be reached (nothing drawn then).
+  bool blend(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest, sky::Color color,
+             Uint8 alpha);
   // Forgets the scratch texture (after the renderer lost it).
   void reset();
 
@@ -68,13 +75,25 @@ class ScaledCopy {
     Span answer;
   };
   static const Span& span(const SpanQuestion& q, SpanCache& cache);
+  struct Spans {
+    const Span& cols;
+    const Span& rows;
+  };
+  Spans spansOf(const FrameTile& tile, Mirror mirror, const SDL_Rect& source, const SDL_Rect& dest,
+                const SDL_Rect& shown, const SDL_Rect& content);
   SDL_Texture* scratch(int w, int h);
+  bool lockBoth(const FrameTile& tile, int w, int h, const Uint8*& from, int& fromPitch, Uint8*& to, int& toPitch);
 
   SDL_Renderer* renderer_;
   Uint32 format_;
   TextureHandle scratch_;  // streaming: written through a lock, copied unscaled
   int scratchW_ = 0, scratchH_ = 0;
   SpanCache cols_, rows_;  // the last columns and rows worked out
+  std::vector<Uint32> under_;  // the target's pixels under a blend
+  struct Source {
+    Uint32 pixel, r, g, b, a;  // a source pixel, and its colour modulated and weighted by its alpha
+  };
+  std::vector<Source> sourceRow_;
 };
 
 }  // namespace sky::sdl

@@ -309,7 +309,7 @@ bool SdlCanvas::drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const P
     if (SDL_IntersectRect(&dest, &target, &inside) && SDL_RectEquals(&inside, &dest)) return false;
     return scaled_.draw(tile, mirror, part.source, dest, visible, c, alpha, blend);
   }
-  if (!magnifies(part)) return false;
+  if (!magnifies(part)) return blendsInSight(tile, mirror, part, visible, c, alpha);
   SDL_Rect covered{static_cast<int>(std::floor(part.placement.x)), static_cast<int>(std::floor(part.placement.y)),
                    0, 0};
   covered.w = static_cast<int>(std::ceil(part.placement.x + part.placement.w)) - covered.x;
@@ -323,6 +323,19 @@ bool SdlCanvas::drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const P
   dest.x += region.x;
   dest.y += region.y;
   return scaled_.draw(tile, mirror, part.source, dest, region, c, alpha, blend);
+}
+
+// A translucent picture magnified too little for the copy-then-blend above
+// (small, on one axis only, or shrunk on the other) that SDL blends scaled in
+// place: one that lies inside the part of the target in sight and is not
+// drawn at its own size. The canvas blends it with SDL's own arithmetic.
+bool SdlCanvas::blendsInSight(const FrameTile& tile, Mirror mirror, const PicturePart& part, const SDL_Rect& visible,
+                              sky::Color c, Uint8 alpha) {
+  const SDL_Rect dest = truncatedRect(part.placement);
+  if (dest.w == part.source.w && dest.h == part.source.h) return false;
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&dest, &visible, &inside) || !SDL_RectEquals(&inside, &dest)) return false;
+  return scaled_.blend(tile, mirror, part.source, dest, c, alpha);
 }
 
 SDL_Rect SdlCanvas::targetRect() const {

@@ -98,6 +98,8 @@ class SdlCanvas : public sky::Canvas {
   bool magnifies(const PicturePart& part) const;
   // Scales a part itself where SDL's software renderer would be slow (see
   // scaled_copy.h); false: left to the renderer.
+  bool blendsInSight(const FrameTile& tile, Mirror mirror, const PicturePart& part, const SDL_Rect& visible,
+                     sky::Color c, Uint8 alpha);
   bool drawScaledByCanvas(const FrameTile& tile, Mirror mirror, const PicturePart& part, const SDL_Rect& visible,
                           sky::Color c, Uint8 alpha, SDL_BlendMode blend);
   // The whole of the current target.
